@@ -1,0 +1,28 @@
+#include "engine/core/Math.h"
+
+#include <cstring>
+
+namespace eng {
+
+static int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool Color::FromHex(const char* text, Color& out) {
+    if (!text || text[0] != '#') return false;
+    size_t n = std::strlen(text + 1);
+    if (n != 6 && n != 8) return false;
+    float v[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i < n / 2; ++i) {
+        int hi = HexDigit(text[1 + i * 2]), lo = HexDigit(text[2 + i * 2]);
+        if (hi < 0 || lo < 0) return false;
+        v[i] = float(hi * 16 + lo) / 255.0f;
+    }
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+} // namespace eng

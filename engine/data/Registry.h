@@ -1,0 +1,302 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/data/CallbackList.h"
+#include "engine/data/FieldContext.h"
+#include "engine/data/MethodArg.h"
+
+namespace eng {
+
+using Json = nlohmann::json;
+
+/// What kind of value a data field holds (drives reading, the linter and error messages).
+enum class FieldKind { Bool, Int, Float, String, Enum, Vec2, Vec3, Color, ObjectRef, ComponentRef, Asset, Callbacks, Array, Json };
+const char* FieldKindName(FieldKind k);
+
+/// One field a component type exposes to data.
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Int;
+    FieldKind elementKind = FieldKind::Int;   // for arrays
+    std::type_index assetType = typeid(void); // for assets (or arrays of them)
+    std::string detail;                       // referenced component type, enum names, ...
+    std::function<void(Component&, const Json&, FieldContext&)> read;
+};
+
+/// One method a component type lets data, animation events and by-name calls invoke.
+struct MethodInfo {
+    std::string name;
+    MethodArg::Kind argKind = MethodArg::Kind::None;
+    std::function<void(Component&, const MethodArg&)> invoke;
+};
+
+/// A registered component type: its name, factory, base type, fields and methods.
+struct TypeInfo {
+    std::string name;
+    std::type_index cppType = typeid(void);
+    const TypeInfo* base = nullptr;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const FieldInfo* FindField(std::string_view n) const;
+    const MethodInfo* FindMethod(std::string_view n) const;
+    bool IsA(std::string_view typeName) const;
+    bool IsA(const TypeInfo* other) const;
+};
+
+// [SECTION] Reading field values from JSON
+
+namespace detail {
+template <class T> struct IsRef : std::false_type {};
+template <class T> struct IsRef<Ref<T>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+template <class T> struct IsShared : std::false_type {};
+template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <class T> struct RefTarget;
+template <class T> struct RefTarget<Ref<T>> { using type = T; };
+
+const char* JsonTypeName(const Json& j);
+bool ReadVec(const Json& j, float* out, int minCount, int maxCount);
+bool ReadColor(const Json& j, Color& out);
+void ReadCallbacks(std::function<CallbackList&()> slot, const Json& j, FieldContext& ctx);
+std::string ComponentTypeNameOf(std::type_index t);
+} // namespace detail
+
+/// How a C++ field type is read from data; specialised by type.
+template <class F> struct FieldTraits {
+    static FieldKind Kind() {
+        if constexpr (std::is_same_v<F, bool>) return FieldKind::Bool;
+        else if constexpr (std::is_enum_v<F>) return FieldKind::Enum;
+        else if constexpr (std::is_integral_v<F>) return FieldKind::Int;
+        else if constexpr (std::is_floating_point_v<F>) return FieldKind::Float;
+        else if constexpr (std::is_same_v<F, std::string>) return FieldKind::String;
+        else if constexpr (std::is_same_v<F, Vec2>) return FieldKind::Vec2;
+        else if constexpr (std::is_same_v<F, Vec3>) return FieldKind::Vec3;
+        else if constexpr (std::is_same_v<F, Color>) return FieldKind::Color;
+        else if constexpr (std::is_same_v<F, Ref<GameObject>>) return FieldKind::ObjectRef;
+        else if constexpr (detail::IsRef<F>::value) return FieldKind::ComponentRef;
+        else if constexpr (detail::IsShared<F>::value) return FieldKind::Asset;
+        else if constexpr (std::is_same_v<F, CallbackList>) return FieldKind::Callbacks;
+        else if constexpr (detail::IsVector<F>::value) return FieldKind::Array;
+        else if constexpr (std::is_same_v<F, Json>) return FieldKind::Json;
+        else static_assert(sizeof(F) == 0, "this field type cannot be read from data");
+    }
+
+    /// Reads `j` into `out`; the setter may be called later (references resolve after the tree exists).
+    static void Read(const Json& j, std::function<F&()> slot, FieldContext& ctx) {
+        auto wrong = [&](const char* expected) {
+            ctx.Error(std::string("expected ") + expected + ", got " + detail::JsonTypeName(j));
+        };
+        if constexpr (std::is_same_v<F, bool>) {
+            if (!j.is_boolean()) return wrong("true or false");
+            slot() = j.get<bool>();
+        } else if constexpr (std::is_integral_v<F>) {
+            if (!j.is_number_integer()) return wrong("an integer");
+            slot() = j.get<F>();
+        } else if constexpr (std::is_floating_point_v<F>) {
+            if (!j.is_number()) return wrong("a number");
+            slot() = j.get<F>();
+        } else if constexpr (std::is_same_v<F, std::string>) {
+            if (!j.is_string()) return wrong("a string");
+            slot() = j.get<std::string>();
+        } else if constexpr (std::is_same_v<F, Vec2>) {
+            float v[2] = {0, 0};
+            if (!detail::ReadVec(j, v, 2, 2)) return wrong("[x, y]");
+            slot() = {v[0], v[1]};
+        } else if constexpr (std::is_same_v<F, Vec3>) {
+            float v[3] = {0, 0, 0};
+            if (!detail::ReadVec(j, v, 2, 3)) return wrong("[x, y] or [x, y, z]");
+            slot() = {v[0], v[1], v[2]};
+        } else if constexpr (std::is_same_v<F, Color>) {
+            Color c;
+            if (!detail::ReadColor(j, c)) return wrong("a colour [r, g, b, a] or \"#rrggbb[aa]\"");
+            slot() = c;
+        } else if constexpr (std::is_same_v<F, Ref<GameObject>>) {
+            if (j.is_null()) return;
+            if (!j.is_string()) return wrong("an object path");
+            ctx.ResolveObject(j.get<std::string>(), [slot](GameObject* go) {
+                slot() = go;
+                return std::string();
+            });
+        } else if constexpr (detail::IsRef<F>::value) {
+            using T = typename detail::RefTarget<F>::type;
+            if (j.is_null()) return;
+            if (!j.is_string()) return wrong("an object path");
+            ctx.ResolveObject(j.get<std::string>(), [slot](GameObject* go) {
+                T* c = go->GetComponent<T>();
+                if (!c) return "object '" + go->Name() + "' has no " + detail::ComponentTypeNameOf(typeid(T));
+                slot() = c;
+                return std::string();
+            });
+        } else if constexpr (detail::IsShared<F>::value) {
+            using A = typename F::element_type;
+            if (j.is_null()) return;
+            if (!j.is_string()) return wrong("an asset path");
+            slot() = std::static_pointer_cast<A>(ctx.LoadAsset(typeid(A), j.get<std::string>()));
+        } else if constexpr (std::is_same_v<F, CallbackList>) {
+            detail::ReadCallbacks(slot, j, ctx);
+        } else if constexpr (detail::IsVector<F>::value) {
+            using E = typename F::value_type;
+            if (!j.is_array()) return wrong("an array");
+            slot().assign(j.size(), E{});
+            for (size_t i = 0; i < j.size(); ++i)
+                FieldTraits<E>::Read(j[i], [slot, i]() -> E& { return slot()[i]; }, ctx);
+        } else if constexpr (std::is_same_v<F, Json>) {
+            slot() = j;
+        }
+    }
+};
+
+template <class F> struct AssetTypeOf { static std::type_index Get() { return typeid(void); } };
+template <class A> struct AssetTypeOf<std::shared_ptr<A>> { static std::type_index Get() { return typeid(A); } };
+template <class A> struct AssetTypeOf<std::vector<std::shared_ptr<A>>> {
+    static std::type_index Get() { return typeid(A); }
+};
+
+// [SECTION] Registration
+
+class Registry;
+
+/// Declares the fields and methods of one component type, chained: `.Field(...).Method(...)`.
+template <class T> class TypeBuilder {
+public:
+    TypeBuilder(Registry& r, TypeInfo& t) : _registry(r), _type(t) {}
+
+    /// Inherits the fields and methods of an already registered base type.
+    template <class B> TypeBuilder& Base();
+
+    template <class F> TypeBuilder& Field(std::string name, F T::*member) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = FieldTraits<F>::Kind();
+        if constexpr (detail::IsVector<F>::value) f.elementKind = FieldTraits<typename F::value_type>::Kind();
+        f.assetType = AssetTypeOf<F>::Get();
+        if constexpr (detail::IsRef<F>::value && !std::is_same_v<F, Ref<GameObject>>)
+            f.detail = detail::ComponentTypeNameOf(typeid(typename detail::RefTarget<F>::type));
+        f.read = [member](Component& c, const Json& j, FieldContext& ctx) {
+            Ref<Component> self(&c);
+            FieldTraits<F>::Read(j, [self, member]() -> F& { return static_cast<T*>(self.Get())->*member; }, ctx);
+        };
+        _type.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// An enumeration field written in data by the names given here.
+    template <class E> TypeBuilder& Enum(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = FieldKind::Enum;
+        for (auto& [n, v] : names) f.detail += (f.detail.empty() ? "" : ", ") + n;
+        f.read = [member, names](Component& c, const Json& j, FieldContext& ctx) {
+            if (j.is_string()) {
+                for (auto& [n, v] : names)
+                    if (n == j.get<std::string>()) {
+                        static_cast<T&>(c).*member = v;
+                        return;
+                    }
+            } else if (j.is_number_integer()) {
+                static_cast<T&>(c).*member = E(j.get<int>());
+                return;
+            }
+            std::string all;
+            for (auto& [n, v] : names) all += (all.empty() ? "" : ", ") + n;
+            ctx.Error("expected one of " + all + ", got " + (j.is_string() ? "'" + j.get<std::string>() + "'" : j.dump()));
+        };
+        _type.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A field read through a custom reader (for values that need conversion).
+    TypeBuilder& Custom(std::string name, FieldKind kind, std::function<void(T&, const Json&, FieldContext&)> reader) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = kind;
+        f.read = [reader](Component& c, const Json& j, FieldContext& ctx) { reader(static_cast<T&>(c), j, ctx); };
+        _type.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    TypeBuilder& Method(std::string name, void (T::*fn)()) {
+        return Add(std::move(name), MethodArg::Kind::None, [fn](T& t, const MethodArg&) { (t.*fn)(); });
+    }
+    TypeBuilder& Method(std::string name, void (T::*fn)(int)) {
+        return Add(std::move(name), MethodArg::Kind::Int, [fn](T& t, const MethodArg& a) { (t.*fn)(a.i); });
+    }
+    TypeBuilder& Method(std::string name, void (T::*fn)(float)) {
+        return Add(std::move(name), MethodArg::Kind::Float, [fn](T& t, const MethodArg& a) { (t.*fn)(a.f); });
+    }
+    TypeBuilder& Method(std::string name, void (T::*fn)(bool)) {
+        return Add(std::move(name), MethodArg::Kind::Bool, [fn](T& t, const MethodArg& a) { (t.*fn)(a.b); });
+    }
+    TypeBuilder& Method(std::string name, void (T::*fn)(const std::string&)) {
+        return Add(std::move(name), MethodArg::Kind::String, [fn](T& t, const MethodArg& a) { (t.*fn)(a.s); });
+    }
+    TypeBuilder& Method(std::string name, void (T::*fn)(GameObject*)) {
+        return Add(std::move(name), MethodArg::Kind::Object,
+                   [fn](T& t, const MethodArg& a) { (t.*fn)(a.obj.Get()); });
+    }
+
+private:
+    TypeBuilder& Add(std::string name, MethodArg::Kind kind, std::function<void(T&, const MethodArg&)> fn) {
+        _type.methods.push_back(
+            {std::move(name), kind, [fn](Component& c, const MethodArg& a) { fn(static_cast<T&>(c), a); }});
+        return *this;
+    }
+    Registry& _registry;
+    TypeInfo& _type;
+};
+
+/// Every component type data can name, with its fields and methods.
+class Registry {
+public:
+    static Registry& Instance();
+
+    /// Registers T under `name`; registering the same name again keeps the first declaration.
+    template <class T> TypeBuilder<T> Add(std::string name) {
+        if (TypeInfo* existing = FindMutable(name)) {
+            _scratch = TypeInfo{};
+            return TypeBuilder<T>(*this, _scratch);
+        }
+        auto t = std::make_unique<TypeInfo>();
+        t->name = std::move(name);
+        t->cppType = typeid(T);
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            t->create = [] { return std::unique_ptr<Component>(new T()); };
+        TypeInfo& ref = *t;
+        _byCpp[t->cppType] = t.get();
+        _byName[ref.name] = t.get();
+        _types.push_back(std::move(t));
+        return TypeBuilder<T>(*this, ref);
+    }
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index cpp) const;
+    template <class T> const TypeInfo* Of() const { return Find(typeid(T)); }
+    const std::vector<std::unique_ptr<TypeInfo>>& Types() const { return _types; }
+
+private:
+    TypeInfo* FindMutable(std::string_view name);
+    std::vector<std::unique_ptr<TypeInfo>> _types;
+    std::unordered_map<std::string, TypeInfo*> _byName;
+    std::unordered_map<std::type_index, TypeInfo*> _byCpp;
+    TypeInfo _scratch;
+};
+
+template <class T> template <class B> TypeBuilder<T>& TypeBuilder<T>::Base() {
+    static_assert(std::is_base_of_v<B, T>);
+    const TypeInfo* b = _registry.template Of<B>();
+    if (b) _type.base = b;
+    return *this;
+}
+
+} // namespace eng
