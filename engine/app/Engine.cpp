@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/app/EngineTypes.h"
+#include "engine/data/Registry.h"
+
 namespace eng {
 
 static Engine* g_engine = nullptr;
@@ -10,6 +13,10 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (g_engine) throw std::logic_error("only one Engine may run at a time");
     g_engine = this;
     _clock = std::make_unique<Clock>(_options.headless ? Clock::Mode::Manual : Clock::Mode::Real);
+    if (_options.assetRoots.empty()) _options.assetRoots = {VR_SOURCE_ASSETS, VR_BUILD_ASSETS};
+    _resources = std::make_unique<Resources>(_options.assetRoots);
+    RegisterEngineTypes(Registry::Instance());
+    RegisterEngineLoaders(*_resources);
     _scene = std::make_unique<Scene>();
 }
 
@@ -28,9 +35,15 @@ bool Engine::Exists() { return g_engine != nullptr; }
 
 void Engine::Step() {
     _clock->Tick();
+    // 1. work handed over by other threads (main-thread queue)
+    // 2. input: window events, or readings injected by tests and scripts
+    // 3. pointer-event dispatch (UI casters first, then the world caster)
+    // 4. fixed-step physics
     _scene->RunStarts();
     _scene->Update();
+    // 6. tweens, 7. animators and their events, 8. frame sequences
     _scene->LateUpdate();
+    // 10. drawing
     _scene->FlushDestroyed();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/data/Resources.h"
 #include "engine/time/Clock.h"
 
 namespace eng {
@@ -35,6 +36,7 @@ public:
     const EngineOptions& Options() const { return _options; }
     Scene& GetScene() { return *_scene; }
     Clock& GetClock() { return *_clock; }
+    Resources& GetResources() { return *_resources; }
 
     /// Runs one frame: queued work, input, events, physics, Update, tweens, animators, sequences,
     /// LateUpdate, drawing, end-of-frame destruction.
@@ -48,6 +50,7 @@ public:
 private:
     EngineOptions _options;
     std::unique_ptr<Clock> _clock;
+    std::unique_ptr<Resources> _resources;
     std::unique_ptr<Scene> _scene;
     bool _quit = false;
 };

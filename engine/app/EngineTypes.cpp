@@ -1,0 +1,19 @@
+#include "engine/app/EngineTypes.h"
+
+#include "engine/core/Transform.h"
+#include "engine/data/Registry.h"
+#include "engine/data/Resources.h"
+
+namespace eng {
+
+void RegisterEngineTypes(Registry& registry) {
+    registry.Add<Transform>("Transform");
+    // Each engine module adds its Register...Types(registry) call here.
+}
+
+void RegisterEngineLoaders(Resources& resources) {
+    (void)resources;
+    // Each engine module adds its Register...Loaders(resources) call here.
+}
+
+} // namespace eng
