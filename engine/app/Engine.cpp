@@ -4,6 +4,7 @@
 
 #include "engine/app/EngineTypes.h"
 #include "engine/data/Registry.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 
@@ -13,6 +14,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (g_engine) throw std::logic_error("only one Engine may run at a time");
     g_engine = this;
     _clock = std::make_unique<Clock>(_options.headless ? Clock::Mode::Manual : Clock::Mode::Real);
+    Screen::Set(_options.width, _options.height, Screen::Dpi());
     if (_options.assetRoots.empty()) _options.assetRoots = {VR_SOURCE_ASSETS, VR_BUILD_ASSETS};
     _resources = std::make_unique<Resources>(_options.assetRoots);
     RegisterEngineTypes(Registry::Instance());

@@ -3,11 +3,13 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
+#include "engine/render/Camera.h"
 
 namespace eng {
 
 void RegisterEngineTypes(Registry& registry) {
     registry.Add<Transform>("Transform");
+    Camera::Register(registry);
     // Each engine module adds its Register...Types(registry) call here.
 }
 
