@@ -20,6 +20,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     RegisterEngineTypes(Registry::Instance());
     RegisterEngineLoaders(*_resources);
     _scene = std::make_unique<Scene>();
+    _templates = std::make_unique<TemplateLoader>(*_scene, *_resources);
 }
 
 Engine::~Engine() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/data/Resources.h"
+#include "engine/data/Template.h"
 #include "engine/time/Clock.h"
 
 namespace eng {
@@ -37,6 +38,7 @@ public:
     Scene& GetScene() { return *_scene; }
     Clock& GetClock() { return *_clock; }
     Resources& GetResources() { return *_resources; }
+    TemplateLoader& Templates() { return *_templates; }
 
     /// Runs one frame: queued work, input, events, physics, Update, tweens, animators, sequences,
     /// LateUpdate, drawing, end-of-frame destruction.
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<Clock> _clock;
     std::unique_ptr<Resources> _resources;
     std::unique_ptr<Scene> _scene;
+    std::unique_ptr<TemplateLoader> _templates;
     bool _quit = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
+#include "engine/data/Template.h"
 #include "engine/render/Camera.h"
 
 namespace eng {
@@ -14,7 +15,7 @@ void RegisterEngineTypes(Registry& registry) {
 }
 
 void RegisterEngineLoaders(Resources& resources) {
-    (void)resources;
+    TemplateLoader::RegisterLoader(resources);
     // Each engine module adds its Register...Loaders(resources) call here.
 }
 

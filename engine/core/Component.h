@@ -1,9 +1,9 @@
 #pragma once
+#include "engine/core/Object.h"
+
 #include <coroutine>
 #include <string>
 #include <vector>
-
-#include "engine/core/Object.h"
 
 namespace eng {
 

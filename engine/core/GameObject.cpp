@@ -39,14 +39,18 @@ void GameObject::UpdateActivation(bool parentLive) {
     }
     // A component's step above may have changed this object's activity again; children follow the result.
     std::vector<Transform*> children = _transform->Children();
-    for (Transform* child : children) child->GetGameObject().UpdateActivation(_activeInHierarchy);
+    for (Transform* child : children)
+        child->GetGameObject().UpdateActivation(_activeInHierarchy);
 }
 
-void GameObject::Destroy() { _scene->MarkDestroy(this); }
+void GameObject::Destroy() {
+    _scene->MarkDestroy(this);
+}
 
 std::string GameObject::Path() const {
     std::string path;
-    for (const Transform* t = _transform; t; t = t->Parent()) path = "/" + t->GetGameObject().Name() + path;
+    for (const Transform* t = _transform; t; t = t->Parent())
+        path = "/" + t->GetGameObject().Name() + path;
     return path;
 }
 
@@ -93,6 +97,8 @@ int GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
     return called;
 }
 
-int GameObject::SendMessage(std::string_view method) { return SendMessage(method, MethodArg{}); }
+int GameObject::SendMessage(std::string_view method) {
+    return SendMessage(method, MethodArg{});
+}
 
 } // namespace eng

@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
 
 namespace eng {
 
@@ -64,7 +64,8 @@ public:
     /// First component whose registered type is `typeName` (or derives from it).
     Component* GetComponentByTypeName(std::string_view typeName) const;
 
-    /// Calls a data-callable method by name on every component of this object that has it; returns how many did.
+    /// Calls a data-callable method by name on every component of this object that has it; returns how many
+    /// did.
     int SendMessage(std::string_view method, const MethodArg& arg);
     int SendMessage(std::string_view method);
 
@@ -88,7 +89,9 @@ private:
 
 } // namespace eng
 
-template <class T> T* eng::Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* eng::Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
 
 #include "engine/core/Transform.h"
 

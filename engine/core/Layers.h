@@ -20,8 +20,12 @@ constexpr uint32_t Everything = 0xffffffffu;
 int FromName(std::string_view name);
 /// Name of a layer number; empty for an unnamed one.
 std::string_view Name(int layer);
-constexpr uint32_t Mask(int layer) { return 1u << layer; }
-constexpr bool InMask(int layer, uint32_t mask) { return (mask >> layer) & 1u; }
+constexpr uint32_t Mask(int layer) {
+    return 1u << layer;
+}
+constexpr bool InMask(int layer, uint32_t mask) {
+    return (mask >> layer) & 1u;
+}
 } // namespace Layers
 
 } // namespace eng

@@ -5,7 +5,9 @@
 namespace eng {
 
 Scene::Scene() = default;
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 GameObject* Scene::NewObject(std::string name) {
     auto go = std::make_unique<GameObject>();
@@ -53,7 +55,9 @@ void Scene::FinishBuild(GameObject* root, Transform* parent, bool keepWorld) {
     }
 }
 
-void Scene::AbortBuild(GameObject* root) { DeleteObject(root); }
+void Scene::AbortBuild(GameObject* root) {
+    DeleteObject(root);
+}
 
 static GameObject* FindIn(Transform* t, std::string_view name, bool includeInactive) {
     GameObject& go = t->GetGameObject();
@@ -71,7 +75,8 @@ GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
 }
 
 GameObject* Scene::FindPath(std::string_view path) const {
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
     for (Transform* r : _roots) {
@@ -105,7 +110,8 @@ void Scene::RunStarts() {
 void Scene::CollectLive(std::vector<Component*>& out) const {
     out.clear();
     std::vector<const Transform*> stack;
-    for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) stack.push_back(*it);
+    for (auto it = _roots.rbegin(); it != _roots.rend(); ++it)
+        stack.push_back(*it);
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();
@@ -114,7 +120,8 @@ void Scene::CollectLive(std::vector<Component*>& out) const {
         for (auto& c : go.Components())
             if (c->_started && c->_enableCalled && !c->_destroying) out.push_back(c.get());
         const auto& ch = t->Children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(*it);
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
+            stack.push_back(*it);
     }
 }
 
@@ -137,9 +144,13 @@ void Scene::MarkDestroy(GameObject* go) {
     _destroyObjects.push_back(go);
 }
 
-void Scene::MarkDestroy(Component* c) { _destroyComponents.push_back(c); }
+void Scene::MarkDestroy(Component* c) {
+    _destroyComponents.push_back(c);
+}
 
-void Scene::RemoveRoot(Transform* t) { _roots.erase(std::remove(_roots.begin(), _roots.end(), t), _roots.end()); }
+void Scene::RemoveRoot(Transform* t) {
+    _roots.erase(std::remove(_roots.begin(), _roots.end(), t), _roots.end());
+}
 
 void Scene::DeleteObject(GameObject* go) {
     // Lifecycle first: the whole tree goes dark, then every awoken component hears OnDestroy.
@@ -150,7 +161,8 @@ void Scene::DeleteObject(GameObject* go) {
         GameObject* g = stack.back();
         stack.pop_back();
         tree.push_back(g);
-        for (Transform* c : g->GetTransform().Children()) stack.push_back(&c->GetGameObject());
+        for (Transform* c : g->GetTransform().Children())
+            stack.push_back(&c->GetGameObject());
     }
     for (GameObject* g : tree) {
         g->_destroying = true;
@@ -208,12 +220,14 @@ void Scene::FlushDestroyed() {
 
 void Scene::Clear() {
     _clearing = true;
-    while (!_roots.empty()) DeleteObject(&_roots.back()->GetGameObject());
+    while (!_roots.empty())
+        DeleteObject(&_roots.back()->GetGameObject());
     // Unfinished trees are not roots; delete whatever is left without lifecycle calls.
     while (!_objects.empty()) {
         GameObject* go = _objects.back().get();
         Transform* t = go->_transform;
-        while (t->Parent()) t = t->Parent();
+        while (t->Parent())
+            t = t->Parent();
         DeleteObject(&t->GetGameObject());
     }
     _startQueue.clear();

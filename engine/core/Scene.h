@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/core/GameObject.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/GameObject.h"
 
 namespace eng {
 
@@ -37,7 +37,8 @@ public:
         return nullptr;
     }
     template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
-        for (Transform* r : _roots) r->GetGameObject().GetComponentsInChildren<T>(out, includeInactive);
+        for (Transform* r : _roots)
+            r->GetGameObject().GetComponentsInChildren<T>(out, includeInactive);
     }
 
     /// Start for every component enabled since the last call (before its first Update).

@@ -1,8 +1,8 @@
 #include "engine/core/Transform.h"
 
-#include <algorithm>
-
 #include "engine/core/Scene.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -53,7 +53,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     if (keepWorld) {
         Vec3 ps = parent ? parent->LossyScale() : Vec3{1, 1, 1};
-        _scale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+        _scale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                  ps.z != 0 ? ws.z / ps.z : ws.z};
         _rotation = parent ? wr - parent->Rotation() : wr;
         MarkDirty();
         SetPosition(wp);
@@ -89,11 +90,13 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::MarkDirty() {
     ++_version;
     if (_dirty) {
-        for (Transform* c : _children) c->MarkDirty();
+        for (Transform* c : _children)
+            c->MarkDirty();
         return;
     }
     _dirty = true;
-    for (Transform* c : _children) c->MarkDirty();
+    for (Transform* c : _children)
+        c->MarkDirty();
 }
 
 const Affine2& Transform::WorldMatrix() const {
@@ -118,7 +121,9 @@ void Transform::SetLocalScale(Vec3 s) {
     MarkDirty();
 }
 
-float Transform::WorldZ() const { return _parent ? _parent->WorldZ() + _position.z : _position.z; }
+float Transform::WorldZ() const {
+    return _parent ? _parent->WorldZ() + _position.z : _position.z;
+}
 
 Vec3 Transform::Position() const {
     const Affine2& m = WorldMatrix();
@@ -135,7 +140,9 @@ void Transform::SetPosition(Vec3 world) {
     MarkDirty();
 }
 
-float Transform::Rotation() const { return _parent ? _parent->Rotation() + _rotation : _rotation; }
+float Transform::Rotation() const {
+    return _parent ? _parent->Rotation() + _rotation : _rotation;
+}
 
 void Transform::SetRotation(float worldDegrees) {
     _rotation = _parent ? worldDegrees - _parent->Rotation() : worldDegrees;

@@ -1,8 +1,8 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+
+#include <vector>
 
 namespace eng {
 
@@ -15,7 +15,8 @@ public:
     Transform* Child(int index) const { return _children[size_t(index)]; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    /// Moves this object under a new parent (null: a scene root), keeping its world placement or its local values.
+    /// Moves this object under a new parent (null: a scene root), keeping its world placement or its local
+    /// values.
     void SetParent(Transform* parent, bool keepWorld = true);
     /// A descendant by a path of child names separated by '/'.
     Transform* Find(std::string_view path) const;

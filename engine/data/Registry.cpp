@@ -4,32 +4,52 @@ namespace eng {
 
 const char* FieldKindName(FieldKind k) {
     switch (k) {
-    case FieldKind::Bool: return "bool";
-    case FieldKind::Int: return "int";
-    case FieldKind::Float: return "float";
-    case FieldKind::String: return "string";
-    case FieldKind::Enum: return "enum";
-    case FieldKind::Vec2: return "vector2";
-    case FieldKind::Vec3: return "vector3";
-    case FieldKind::Color: return "colour";
-    case FieldKind::ObjectRef: return "object";
-    case FieldKind::ComponentRef: return "component";
-    case FieldKind::Asset: return "asset";
-    case FieldKind::Callbacks: return "callbacks";
-    case FieldKind::Array: return "array";
-    case FieldKind::Json: return "json";
+    case FieldKind::Bool:
+        return "bool";
+    case FieldKind::Int:
+        return "int";
+    case FieldKind::Float:
+        return "float";
+    case FieldKind::String:
+        return "string";
+    case FieldKind::Enum:
+        return "enum";
+    case FieldKind::Vec2:
+        return "vector2";
+    case FieldKind::Vec3:
+        return "vector3";
+    case FieldKind::Color:
+        return "colour";
+    case FieldKind::ObjectRef:
+        return "object";
+    case FieldKind::ComponentRef:
+        return "component";
+    case FieldKind::Asset:
+        return "asset";
+    case FieldKind::Callbacks:
+        return "callbacks";
+    case FieldKind::Array:
+        return "array";
+    case FieldKind::Json:
+        return "json";
     }
     return "?";
 }
 
 const char* MethodArg::KindName(Kind k) {
     switch (k) {
-    case Kind::None: return "no argument";
-    case Kind::Int: return "an int";
-    case Kind::Float: return "a float";
-    case Kind::Bool: return "a bool";
-    case Kind::String: return "a string";
-    case Kind::Object: return "an object";
+    case Kind::None:
+        return "no argument";
+    case Kind::Int:
+        return "an int";
+    case Kind::Float:
+        return "a float";
+    case Kind::Bool:
+        return "a bool";
+    case Kind::String:
+        return "a string";
+    case Kind::Object:
+        return "an object";
     }
     return "?";
 }
@@ -84,15 +104,23 @@ namespace detail {
 
 const char* JsonTypeName(const Json& j) {
     switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a bool";
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return "a bool";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    default: return "an unexpected value";
+    case Json::value_t::number_unsigned:
+        return "an integer";
+    case Json::value_t::number_float:
+        return "a number";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::object:
+        return "an object";
+    default:
+        return "an unexpected value";
     }
 }
 
@@ -118,12 +146,16 @@ std::string ComponentTypeNameOf(std::type_index t) {
     return t.name();
 }
 
-static bool ReadConstant(const Json& j, MethodArg& out, FieldContext& ctx, std::function<CallbackList&()> slot,
-                         size_t index) {
-    if (j.is_boolean()) out = MethodArg::Bool(j.get<bool>());
-    else if (j.is_number_integer()) out = MethodArg::Int(j.get<int>());
-    else if (j.is_number()) out = MethodArg::Float(j.get<float>());
-    else if (j.is_string()) out = MethodArg::String(j.get<std::string>());
+static bool ReadConstant(const Json& j, MethodArg& out, FieldContext& ctx,
+                         std::function<CallbackList&()> slot, size_t index) {
+    if (j.is_boolean())
+        out = MethodArg::Bool(j.get<bool>());
+    else if (j.is_number_integer())
+        out = MethodArg::Int(j.get<int>());
+    else if (j.is_number())
+        out = MethodArg::Float(j.get<float>());
+    else if (j.is_string())
+        out = MethodArg::String(j.get<std::string>());
     else if (j.is_object() && j.contains("object") && j["object"].is_string()) {
         out.kind = MethodArg::Kind::Object;
         ctx.ResolveObject(j["object"].get<std::string>(), [slot, index](GameObject* go) {
@@ -131,7 +163,8 @@ static bool ReadConstant(const Json& j, MethodArg& out, FieldContext& ctx, std::
             return std::string();
         });
     } else {
-        ctx.Error("callback " + std::to_string(index) + ": 'arg' must be a number, bool, string or {\"object\": path}");
+        ctx.Error("callback " + std::to_string(index) +
+                  ": 'arg' must be a number, bool, string or {\"object\": path}");
         return false;
     }
     return true;
@@ -148,7 +181,8 @@ void ReadCallbacks(std::function<CallbackList&()> slot, const Json& j, FieldCont
         const Json& e = j[i];
         std::string where = "callback " + std::to_string(i) + ": ";
         if (!e.is_object() || !e.contains("method") || !e["method"].is_string()) {
-            ctx.Error(where + "expected {\"target\": path, \"method\": name} with optional \"type\" and \"arg\"");
+            ctx.Error(where +
+                      "expected {\"target\": path, \"method\": name} with optional \"type\" and \"arg\"");
             continue;
         }
         for (auto it = e.begin(); it != e.end(); ++it)
@@ -157,7 +191,8 @@ void ReadCallbacks(std::function<CallbackList&()> slot, const Json& j, FieldCont
         BoundCall& call = list.calls[i];
         call.method = e["method"].get<std::string>();
         if (e.contains("type")) {
-            if (!e["type"].is_string() || !(call.type = Registry::Instance().Find(e["type"].get<std::string>()))) {
+            if (!e["type"].is_string() ||
+                !(call.type = Registry::Instance().Find(e["type"].get<std::string>()))) {
                 ctx.Error(where + "unknown component type " + e["type"].dump());
                 continue;
             }
@@ -191,8 +226,7 @@ void ReadCallbacks(std::function<CallbackList&()> slot, const Json& j, FieldCont
                 auto k = c.constant.kind;
                 bool numeric = (k == MethodArg::Kind::Int || k == MethodArg::Kind::Float) &&
                                (m->argKind == MethodArg::Kind::Int || m->argKind == MethodArg::Kind::Float);
-                if (m->argKind == MethodArg::Kind::None)
-                    return "method '" + c.method + "' takes no argument";
+                if (m->argKind == MethodArg::Kind::None) return "method '" + c.method + "' takes no argument";
                 if (k != m->argKind && !numeric)
                     return "method '" + c.method + "' takes " + MethodArg::KindName(m->argKind) + ", not " +
                            MethodArg::KindName(k);
@@ -226,7 +260,8 @@ void CallbackList::Invoke(const MethodArg& passed) const {
             }
         }
     }
-    for (auto& l : listeners) l(passed);
+    for (auto& l : listeners)
+        l(passed);
 }
 
 } // namespace eng

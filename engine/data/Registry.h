@@ -1,4 +1,9 @@
 #pragma once
+#include "engine/core/Component.h"
+#include "engine/data/CallbackList.h"
+#include "engine/data/FieldContext.h"
+#include "engine/data/MethodArg.h"
+
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -8,17 +13,27 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/data/CallbackList.h"
-#include "engine/data/FieldContext.h"
-#include "engine/data/MethodArg.h"
-
 namespace eng {
 
 using Json = nlohmann::json;
 
 /// What kind of value a data field holds (drives reading, the linter and error messages).
-enum class FieldKind { Bool, Int, Float, String, Enum, Vec2, Vec3, Color, ObjectRef, ComponentRef, Asset, Callbacks, Array, Json };
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Enum,
+    Vec2,
+    Vec3,
+    Color,
+    ObjectRef,
+    ComponentRef,
+    Asset,
+    Callbacks,
+    Array,
+    Json
+};
 const char* FieldKindName(FieldKind k);
 
 /// One field a component type exposes to data.
@@ -75,21 +90,36 @@ std::string ComponentTypeNameOf(std::type_index t);
 /// How a C++ field type is read from data; specialised by type.
 template <class F> struct FieldTraits {
     static FieldKind Kind() {
-        if constexpr (std::is_same_v<F, bool>) return FieldKind::Bool;
-        else if constexpr (std::is_enum_v<F>) return FieldKind::Enum;
-        else if constexpr (std::is_integral_v<F>) return FieldKind::Int;
-        else if constexpr (std::is_floating_point_v<F>) return FieldKind::Float;
-        else if constexpr (std::is_same_v<F, std::string>) return FieldKind::String;
-        else if constexpr (std::is_same_v<F, Vec2>) return FieldKind::Vec2;
-        else if constexpr (std::is_same_v<F, Vec3>) return FieldKind::Vec3;
-        else if constexpr (std::is_same_v<F, Color>) return FieldKind::Color;
-        else if constexpr (std::is_same_v<F, Ref<GameObject>>) return FieldKind::ObjectRef;
-        else if constexpr (detail::IsRef<F>::value) return FieldKind::ComponentRef;
-        else if constexpr (detail::IsShared<F>::value) return FieldKind::Asset;
-        else if constexpr (std::is_same_v<F, CallbackList>) return FieldKind::Callbacks;
-        else if constexpr (detail::IsVector<F>::value) return FieldKind::Array;
-        else if constexpr (std::is_same_v<F, Json>) return FieldKind::Json;
-        else static_assert(sizeof(F) == 0, "this field type cannot be read from data");
+        if constexpr (std::is_same_v<F, bool>)
+            return FieldKind::Bool;
+        else if constexpr (std::is_enum_v<F>)
+            return FieldKind::Enum;
+        else if constexpr (std::is_integral_v<F>)
+            return FieldKind::Int;
+        else if constexpr (std::is_floating_point_v<F>)
+            return FieldKind::Float;
+        else if constexpr (std::is_same_v<F, std::string>)
+            return FieldKind::String;
+        else if constexpr (std::is_same_v<F, Vec2>)
+            return FieldKind::Vec2;
+        else if constexpr (std::is_same_v<F, Vec3>)
+            return FieldKind::Vec3;
+        else if constexpr (std::is_same_v<F, Color>)
+            return FieldKind::Color;
+        else if constexpr (std::is_same_v<F, Ref<GameObject>>)
+            return FieldKind::ObjectRef;
+        else if constexpr (detail::IsRef<F>::value)
+            return FieldKind::ComponentRef;
+        else if constexpr (detail::IsShared<F>::value)
+            return FieldKind::Asset;
+        else if constexpr (std::is_same_v<F, CallbackList>)
+            return FieldKind::Callbacks;
+        else if constexpr (detail::IsVector<F>::value)
+            return FieldKind::Array;
+        else if constexpr (std::is_same_v<F, Json>)
+            return FieldKind::Json;
+        else
+            static_assert(sizeof(F) == 0, "this field type cannot be read from data");
     }
 
     /// Reads `j` into `out`; the setter may be called later (references resolve after the tree exists).
@@ -150,15 +180,20 @@ template <class F> struct FieldTraits {
             if (!j.is_array()) return wrong("an array");
             slot().assign(j.size(), E{});
             for (size_t i = 0; i < j.size(); ++i)
-                FieldTraits<E>::Read(j[i], [slot, i]() -> E& { return slot()[i]; }, ctx);
+                FieldTraits<E>::Read(
+                    j[i], [slot, i]() -> E& { return slot()[i]; }, ctx);
         } else if constexpr (std::is_same_v<F, Json>) {
             slot() = j;
         }
     }
 };
 
-template <class F> struct AssetTypeOf { static std::type_index Get() { return typeid(void); } };
-template <class A> struct AssetTypeOf<std::shared_ptr<A>> { static std::type_index Get() { return typeid(A); } };
+template <class F> struct AssetTypeOf {
+    static std::type_index Get() { return typeid(void); }
+};
+template <class A> struct AssetTypeOf<std::shared_ptr<A>> {
+    static std::type_index Get() { return typeid(A); }
+};
 template <class A> struct AssetTypeOf<std::vector<std::shared_ptr<A>>> {
     static std::type_index Get() { return typeid(A); }
 };
@@ -185,18 +220,21 @@ public:
             f.detail = detail::ComponentTypeNameOf(typeid(typename detail::RefTarget<F>::type));
         f.read = [member](Component& c, const Json& j, FieldContext& ctx) {
             Ref<Component> self(&c);
-            FieldTraits<F>::Read(j, [self, member]() -> F& { return static_cast<T*>(self.Get())->*member; }, ctx);
+            FieldTraits<F>::Read(
+                j, [self, member]() -> F& { return static_cast<T*>(self.Get())->*member; }, ctx);
         };
         _type.fields.push_back(std::move(f));
         return *this;
     }
 
     /// An enumeration field written in data by the names given here.
-    template <class E> TypeBuilder& Enum(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names) {
+    template <class E>
+    TypeBuilder& Enum(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names) {
         FieldInfo f;
         f.name = std::move(name);
         f.kind = FieldKind::Enum;
-        for (auto& [n, v] : names) f.detail += (f.detail.empty() ? "" : ", ") + n;
+        for (auto& [n, v] : names)
+            f.detail += (f.detail.empty() ? "" : ", ") + n;
         f.read = [member, names](Component& c, const Json& j, FieldContext& ctx) {
             if (j.is_string()) {
                 for (auto& [n, v] : names)
@@ -209,19 +247,24 @@ public:
                 return;
             }
             std::string all;
-            for (auto& [n, v] : names) all += (all.empty() ? "" : ", ") + n;
-            ctx.Error("expected one of " + all + ", got " + (j.is_string() ? "'" + j.get<std::string>() + "'" : j.dump()));
+            for (auto& [n, v] : names)
+                all += (all.empty() ? "" : ", ") + n;
+            ctx.Error("expected one of " + all + ", got " +
+                      (j.is_string() ? "'" + j.get<std::string>() + "'" : j.dump()));
         };
         _type.fields.push_back(std::move(f));
         return *this;
     }
 
     /// A field read through a custom reader (for values that need conversion).
-    TypeBuilder& Custom(std::string name, FieldKind kind, std::function<void(T&, const Json&, FieldContext&)> reader) {
+    TypeBuilder& Custom(std::string name, FieldKind kind,
+                        std::function<void(T&, const Json&, FieldContext&)> reader) {
         FieldInfo f;
         f.name = std::move(name);
         f.kind = kind;
-        f.read = [reader](Component& c, const Json& j, FieldContext& ctx) { reader(static_cast<T&>(c), j, ctx); };
+        f.read = [reader](Component& c, const Json& j, FieldContext& ctx) {
+            reader(static_cast<T&>(c), j, ctx);
+        };
         _type.fields.push_back(std::move(f));
         return *this;
     }
@@ -239,7 +282,8 @@ public:
         return Add(std::move(name), MethodArg::Kind::Bool, [fn](T& t, const MethodArg& a) { (t.*fn)(a.b); });
     }
     TypeBuilder& Method(std::string name, void (T::*fn)(const std::string&)) {
-        return Add(std::move(name), MethodArg::Kind::String, [fn](T& t, const MethodArg& a) { (t.*fn)(a.s); });
+        return Add(std::move(name), MethodArg::Kind::String,
+                   [fn](T& t, const MethodArg& a) { (t.*fn)(a.s); });
     }
     TypeBuilder& Method(std::string name, void (T::*fn)(GameObject*)) {
         return Add(std::move(name), MethodArg::Kind::Object,

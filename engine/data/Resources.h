@@ -19,14 +19,16 @@ public:
 
     explicit Resources(std::vector<std::string> roots);
 
-    /// The file for an asset path ("pictures/ui/button.svg"), searched in the roots in order; empty if none has it.
+    /// The file for an asset path ("pictures/ui/button.svg"), searched in the roots in order; empty if none
+    /// has it.
     std::string Resolve(const std::string& path) const;
     const std::vector<std::string>& Roots() const { return _roots; }
 
     /// Registers how one asset kind is loaded from a file.
     void RegisterLoader(std::type_index kind, LoadFn load);
     template <class A>
-    void RegisterLoader(std::function<std::shared_ptr<A>(const std::string& fullPath, std::string& error)> load) {
+    void
+    RegisterLoader(std::function<std::shared_ptr<A>(const std::string& fullPath, std::string& error)> load) {
         RegisterLoader(typeid(A), [load](const std::string& p, std::string& e) -> std::shared_ptr<void> {
             return load(p, e);
         });
@@ -53,7 +55,9 @@ private:
         bool operator==(const Key& o) const { return kind == o.kind && path == o.path; }
     };
     struct KeyHash {
-        size_t operator()(const Key& k) const { return k.kind.hash_code() ^ std::hash<std::string>()(k.path); }
+        size_t operator()(const Key& k) const {
+            return k.kind.hash_code() ^ std::hash<std::string>()(k.path);
+        }
     };
     std::vector<std::string> _roots;
     mutable std::mutex _mutex;

@@ -21,7 +21,8 @@ struct RaycastResult {
     bool IsValid() const { return gameObject.Get() != nullptr; }
 };
 
-/// What a pointer handler hears: where the pointer is, where it was pressed, and which objects it pressed or drags.
+/// What a pointer handler hears: where the pointer is, where it was pressed, and which objects it pressed or
+/// drags.
 struct PointerEventData {
     /// -1 is the mouse's left button; touches are 0 and up. The primary pointer is either.
     int pointerId = -1;

@@ -9,9 +9,13 @@ static std::vector<Raycaster*>& List() {
     return list;
 }
 
-const std::vector<Raycaster*>& Raycaster::All() { return List(); }
+const std::vector<Raycaster*>& Raycaster::All() {
+    return List();
+}
 
-void Raycaster::OnEnable() { List().push_back(this); }
+void Raycaster::OnEnable() {
+    List().push_back(this);
+}
 
 void Raycaster::OnDisable() {
     auto& l = List();

@@ -1,9 +1,9 @@
 #include "engine/render/Camera.h"
 
-#include <algorithm>
-
 #include "engine/data/Registry.h"
 #include "engine/render/Screen.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -12,7 +12,9 @@ static std::vector<Camera*>& Cameras() {
     return list;
 }
 
-const std::vector<Camera*>& Camera::AllCameras() { return Cameras(); }
+const std::vector<Camera*>& Camera::AllCameras() {
+    return Cameras();
+}
 
 void Camera::Register(Registry& r) {
     r.Add<Camera>("Camera")
@@ -40,7 +42,9 @@ Camera* Camera::Main() {
     return first;
 }
 
-void Camera::OnEnable() { Cameras().push_back(this); }
+void Camera::OnEnable() {
+    Cameras().push_back(this);
+}
 void Camera::OnDisable() {
     auto& l = Cameras();
     l.erase(std::remove(l.begin(), l.end(), this), l.end());

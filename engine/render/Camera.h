@@ -1,10 +1,10 @@
 #pragma once
-#include <cstdint>
-#include <optional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace eng {
 
@@ -16,13 +16,14 @@ class Registry;
 class Camera : public Component {
 public:
     float orthographicSize = 5;
-    float depth = 0;                 // cameras draw in increasing depth
+    float depth = 0; // cameras draw in increasing depth
     uint32_t cullingMask = Layers::Everything;
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
     bool clearBackground = true;
 
     static void Register(Registry& r);
-    /// The main camera: the first enabled camera on an object named or tagged "Main Camera", else the first one.
+    /// The main camera: the first enabled camera on an object named or tagged "Main Camera", else the first
+    /// one.
     static Camera* Main();
 
     /// Width over height of the screen, unless overridden.

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
 
 using namespace eng;
 
@@ -49,8 +49,8 @@ TEST(ObjectModel, LifecycleOrderOverOneLife) {
     go->SetActive(false);
     go->Destroy();
     Frame(scene);
-    std::vector<std::string> want{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:OnDisable",
-                                  "a:OnDestroy"};
+    std::vector<std::string> want{"a:Awake",      "a:OnEnable",  "a:Start",    "a:Update",
+                                  "a:LateUpdate", "a:OnDisable", "a:OnDestroy"};
     EXPECT_EQ(log, want);
 }
 
