@@ -1,12 +1,24 @@
-#include <cstdio>
+#include "app/CommandLine.h"
 
-#include "engine/app/Engine.h"
+#include <cstdio>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    eng::Engine engine;
-    engine.Run(1);
-    std::puts("Vault Rush " VR_VERSION);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto cl = vr::CommandLine::Parse(args, error);
+    if (!cl) {
+        std::fprintf(stderr, "vaultrush: %s\n%s", error.c_str(), vr::CommandLine::Usage());
+        return 2;
+    }
+    if (cl->help) {
+        std::fputs(vr::CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (cl->version) {
+        std::puts("Vault Rush " VR_VERSION);
+        return 0;
+    }
     return 0;
 }
