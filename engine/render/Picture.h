@@ -1,0 +1,79 @@
+#pragma once
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace eng {
+
+/// Nine-slice borders of a picture, in picture pixels.
+struct Borders {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool Any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+};
+
+/// A picture asset (SVG or PNG): 100 picture pixels are one world unit.
+///
+/// Vector pictures keep their source and are rasterised for the density they are drawn at, so they stay
+/// sharp on any screen. Files are decoded on any thread; textures are made on the main thread at first draw.
+class Picture {
+public:
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    /// Loads an SVG or PNG file and its optional "<file>.json" sidecar (pivot and borders).
+    static std::shared_ptr<Picture> Load(const std::string& fullPath, std::string& error);
+    /// A picture made from pixels (takes ownership of the surface).
+    static std::shared_ptr<Picture> FromSurface(SDL_Surface* surface, std::string name = "surface");
+
+    const std::string& Path() const { return _path; }
+    bool IsVector() const { return !_svg.empty(); }
+    /// Size in picture pixels.
+    Vec2 PixelSize() const { return _size; }
+    /// Size in world units (picture pixels / 100).
+    Vec2 WorldSize() const { return _size / 100.0f; }
+    /// The point placed at the object's position, as a fraction of the size from the bottom-left corner.
+    Vec2 Pivot() const { return _pivot; }
+    void SetPivot(Vec2 p) { _pivot = p; }
+    const Borders& Border() const { return _border; }
+    void SetBorder(const Borders& b) { _border = b; }
+
+    /// Raster density vector pictures are decoded at ahead of their first draw (set from the main camera).
+    static void SetPreferredDensity(float density);
+    static float PreferredDensity();
+    /// Rounds a density to the steps rasterisations are cached at.
+    static float QuantiseDensity(float density);
+
+    /// The texture for drawing at `density` screen pixels per picture pixel; `texScale` receives texture
+    /// pixels per picture pixel. Main thread only.
+    SDL_Texture* TextureFor(SDL_Renderer* renderer, float density, float& texScale) const;
+    /// How many rasterisations are cached.
+    size_t RasterCount() const { return _rasters.size(); }
+
+private:
+    Picture() = default;
+    struct Raster {
+        float scale = 1;
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr; // decoded ahead, turned into the texture at first use
+        uint64_t context = 0;
+    };
+    SDL_Surface* Rasterise(float scale) const;
+    void ReadSidecar(const std::string& fullPath);
+
+    std::string _path;
+    std::vector<uint8_t> _svg;
+    Vec2 _size;
+    Vec2 _pivot{0.5f, 0.5f};
+    Borders _border;
+    mutable std::vector<Raster> _rasters;
+};
+
+} // namespace eng
