@@ -4,10 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/bus/EventBus.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
+#include "engine/i18n/Localization.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Store.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Random.h"
 
 namespace eng {
 
@@ -38,7 +46,19 @@ public:
     Scene& GetScene() { return *_scene; }
     Clock& GetClock() { return *_clock; }
     Resources& GetResources() { return *_resources; }
+    /// The sound device: the mixer, or the null device when headless or without sound hardware.
+    AudioDevice& Audio() { return *_audio; }
     TemplateLoader& Templates() { return *_templates; }
+    /// The persistent key-value store (the store folder of the options, else the user's data folder).
+    Store& GetStore() { return *_store; }
+    EventBus& Bus() { return *_bus; }
+    Localization& GetLocalization() { return *_localization; }
+    /// Work other threads hand to the main loop; run at the start of each frame.
+    MainThreadQueue& Queue() { return *_queue; }
+    /// The one seedable random generator, seeded from the options.
+    Random& GetRandom() { return *_random; }
+    HttpClient& Http() { return *_http; }
+    Platform& GetPlatform() { return *_platform; }
 
     /// Runs one frame: queued work, input, events, physics, Update, tweens, animators, sequences,
     /// LateUpdate, drawing, end-of-frame destruction.
@@ -51,7 +71,15 @@ public:
 
 private:
     EngineOptions _options;
+    std::unique_ptr<MainThreadQueue> _queue;
+    std::unique_ptr<HttpClient> _http; // destroyed before the queue it posts to
+    std::unique_ptr<Store> _store;
+    std::unique_ptr<EventBus> _bus;
+    std::unique_ptr<Localization> _localization;
+    std::unique_ptr<Random> _random;
+    std::unique_ptr<Platform> _platform;
     std::unique_ptr<Clock> _clock;
+    std::unique_ptr<AudioDevice> _audio; // outlives the clips the resources cache
     std::unique_ptr<Resources> _resources;
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<TemplateLoader> _templates;

@@ -1,5 +1,6 @@
 #include "engine/app/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
@@ -11,11 +12,13 @@ namespace eng {
 void RegisterEngineTypes(Registry& registry) {
     registry.Add<Transform>("Transform");
     Camera::Register(registry);
+    RegisterAudioTypes(registry);
     // Each engine module adds its Register...Types(registry) call here.
 }
 
 void RegisterEngineLoaders(Resources& resources) {
     TemplateLoader::RegisterLoader(resources);
+    RegisterAudioLoaders(resources);
     // Each engine module adds its Register...Loaders(resources) call here.
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+namespace eng {
+
+class AudioDevice;
+class Clock;
+class Registry;
+class Resources;
+
+/// Registers the audio component types (AudioSource).
+void RegisterAudioTypes(Registry& registry);
+/// Registers the loader of sound clips (WAV and OGG) for `std::shared_ptr<AudioClip>` fields.
+void RegisterAudioLoaders(Resources& resources);
+/// The null device when headless or when the sound device cannot be opened (saying so on stderr), else the
+/// mixer.
+std::unique_ptr<AudioDevice> CreateAudioDevice(bool headless, const Clock& clock);
+
+} // namespace eng
