@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "app/CommandLine.h"
 
 #include <cstdio>
@@ -20,5 +21,5 @@ int main(int argc, char** argv) {
         std::puts("Vault Rush " VR_VERSION);
         return 0;
     }
-    return 0;
+    return vr::App(*cl).Run();
 }

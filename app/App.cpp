@@ -1,0 +1,101 @@
+#include "app/App.h"
+
+#include "app/ScriptRunner.h"
+#include "engine/app/Engine.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace vr {
+
+const char* App::DefaultScene() {
+    return "scenes/main.json";
+}
+
+bool App::LoadScene(eng::Engine& engine) {
+    std::string scene = _cl.scene;
+    if (scene.empty()) {
+        scene = DefaultScene();
+        if (engine.GetResources().Resolve(scene).empty()) scene = "scenes/demo.json";
+    }
+    eng::LoadErrors errors;
+    eng::GameObject* root = nullptr;
+    std::error_code ec;
+    // A scene may be an asset path or a file anywhere (an author's work in progress).
+    if (engine.GetResources().Resolve(scene).empty() && std::filesystem::is_regular_file(scene, ec)) {
+        std::ifstream in(scene, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        root = engine.Templates().InstantiateJson(ss.str(), scene, nullptr, errors);
+    } else {
+        root = engine.Templates().Instantiate(scene, nullptr, errors);
+    }
+    if (!root) {
+        std::fprintf(stderr, "vaultrush: the scene could not be loaded:\n%s", errors.Joined().c_str());
+        return false;
+    }
+    return true;
+}
+
+bool App::Screenshot(eng::Engine& engine, const std::string& path, std::string& error) {
+    ScriptRunner runner(engine);
+    WireHooks(runner, engine);
+    if (!runner.hooks.screenshot) {
+        error = "this build cannot draw";
+        return false;
+    }
+    return runner.hooks.screenshot(path, error);
+}
+
+int App::Play(eng::Engine& engine) {
+    if (!_cl.script.empty()) {
+        std::vector<ScriptLine> lines;
+        std::string error;
+        if (!Script::Load(_cl.script, lines, error)) {
+            std::fprintf(stderr, "vaultrush: %s\n", error.c_str());
+            return 2;
+        }
+        ScriptRunner runner(engine);
+        WireHooks(runner, engine);
+        ScriptRunner::Result r = runner.Run(lines);
+        if (r.status != ScriptRunner::Status::Ok) {
+            std::fprintf(stderr, "vaultrush: %s: %s\n", _cl.script.c_str(), r.message.c_str());
+            return int(r.status);
+        }
+        if (_cl.frames > 0) engine.Run(_cl.frames);
+        return 0;
+    }
+    if (_cl.frames >= 0) {
+        engine.Run(_cl.frames);
+        return 0;
+    }
+    while (!engine.QuitRequested())
+        engine.Step();
+    return 0;
+}
+
+int App::Run() {
+    eng::EngineOptions options;
+    options.headless = _cl.headless;
+    options.width = _cl.width;
+    options.height = _cl.height;
+    options.storeDir = _cl.storeDir;
+    options.language = _cl.language;
+    options.seed = _cl.seed.value_or(0);
+    eng::Engine engine(options);
+    if (!LoadScene(engine)) return 2;
+    int status = Play(engine);
+    if (!_cl.screenshot.empty()) {
+        std::string error;
+        if (!Screenshot(engine, _cl.screenshot, error)) {
+            std::fprintf(stderr, "vaultrush: cannot write the screenshot '%s': %s\n", _cl.screenshot.c_str(),
+                         error.c_str());
+            if (status == 0) status = 2;
+        }
+    }
+    return status;
+}
+
+} // namespace vr
