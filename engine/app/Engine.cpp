@@ -23,6 +23,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     RegisterEngineLoaders(*_resources);
     _scene = std::make_unique<Scene>();
     _templates = std::make_unique<TemplateLoader>(*_scene, *_resources);
+    _tweens = std::make_unique<TweenManager>();
     _platform = std::make_unique<Platform>(_options.headless);
     _platform->SetQuitHandler([this] { RequestQuit(); });
     _queue = std::make_unique<MainThreadQueue>();
@@ -55,7 +56,8 @@ void Engine::Step() {
     // 4. fixed-step physics
     _scene->RunStarts();
     _scene->Update();
-    // 6. tweens, 7. animators and their events, 8. frame sequences
+    _tweens->Update(_clock->DeltaTime(), _clock->UnscaledDeltaTime());
+    // 7. animators and their events, 8. frame sequences
     _scene->LateUpdate();
     // 10. drawing
     _scene->FlushDestroyed();

@@ -16,6 +16,7 @@
 #include "engine/platform/Store.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
+#include "engine/tween/TweenManager.h"
 
 namespace eng {
 
@@ -59,6 +60,8 @@ public:
     Random& GetRandom() { return *_random; }
     HttpClient& Http() { return *_http; }
     Platform& GetPlatform() { return *_platform; }
+    /// Every playing tween and sequence; advanced after Update each frame.
+    TweenManager& Tweens() { return *_tweens; }
 
     /// Runs one frame: queued work, input, events, physics, Update, tweens, animators, sequences,
     /// LateUpdate, drawing, end-of-frame destruction.
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<Resources> _resources;
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<TemplateLoader> _templates;
+    std::unique_ptr<TweenManager> _tweens;
     bool _quit = false;
 };
 
