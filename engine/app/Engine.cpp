@@ -5,6 +5,7 @@
 #include "engine/app/EngineTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/Registry.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Screen.h"
 
 namespace eng {
@@ -18,12 +19,19 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     Screen::Set(_options.width, _options.height, Screen::Dpi());
     if (_options.assetRoots.empty()) _options.assetRoots = {VR_SOURCE_ASSETS, VR_BUILD_ASSETS};
     _audio = CreateAudioDevice(_options.headless, *_clock);
+    _renderer = std::make_unique<Renderer>(
+        Renderer::Options{_options.headless, _options.width, _options.height, "Vault Rush"});
     _resources = std::make_unique<Resources>(_options.assetRoots);
     RegisterEngineTypes(Registry::Instance());
     RegisterEngineLoaders(*_resources);
+    _physics = std::make_unique<PhysicsWorld>();
+    _input = std::make_unique<Input>(!_options.headless);
+    _input->SetQuitHandler([this] { RequestQuit(); });
+    _animators = std::make_unique<AnimatorSystem>();
     _scene = std::make_unique<Scene>();
     _templates = std::make_unique<TemplateLoader>(*_scene, *_resources);
     _tweens = std::make_unique<TweenManager>();
+    _routines = std::make_unique<RoutineScheduler>(*_clock);
     _platform = std::make_unique<Platform>(_options.headless);
     _platform->SetQuitHandler([this] { RequestQuit(); });
     _queue = std::make_unique<MainThreadQueue>();
@@ -37,6 +45,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
 
 Engine::~Engine() {
     _scene->Clear();
+    _routines->Clear();
     _scene.reset();
     g_engine = nullptr;
 }
@@ -51,15 +60,16 @@ bool Engine::Exists() { return g_engine != nullptr; }
 void Engine::Step() {
     _clock->Tick();
     _queue->RunPending();
-    // 2. input: window events, or readings injected by tests and scripts
-    // 3. pointer-event dispatch (UI casters first, then the world caster)
-    // 4. fixed-step physics
+    _input->Update();
+    if (EventSystem* events = EventSystem::Current()) events->Process(*_input);
+    _physics->Advance(_clock->DeltaTime());
     _scene->RunStarts();
     _scene->Update();
     _tweens->Update(_clock->DeltaTime(), _clock->UnscaledDeltaTime());
-    // 7. animators and their events, 8. frame sequences
+    _animators->Update(_clock->DeltaTime());
+    _routines->Update();
     _scene->LateUpdate();
-    // 10. drawing
+    _renderer->RenderFrame();
     _scene->FlushDestroyed();
     _audio->Update();
 }

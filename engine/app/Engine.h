@@ -4,16 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/bus/EventBus.h"
+#include "engine/coro/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/i18n/Localization.h"
+#include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Platform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Store.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "engine/tween/TweenManager.h"
@@ -62,6 +67,16 @@ public:
     Platform& GetPlatform() { return *_platform; }
     /// Every playing tween and sequence; advanced after Update each frame.
     TweenManager& Tweens() { return *_tweens; }
+    /// Every running frame-sequence routine; resumed after the animators each frame.
+    RoutineScheduler& Routines() { return *_routines; }
+    /// Every enabled animator; evaluated after the tweens each frame.
+    AnimatorSystem& Animators() { return *_animators; }
+    /// Draws each frame: a window, or an off-screen surface when headless.
+    Renderer& GetRenderer() { return *_renderer; }
+    /// The 2D physics world: colliders, fixed 50 Hz step, point and ray queries.
+    PhysicsWorld& Physics() { return *_physics; }
+    /// The pointer, keys and accelerometer of the current frame, and the injection of readings.
+    Input& GetInput() { return *_input; }
 
     /// Runs one frame: queued work, input, events, physics, Update, tweens, animators, sequences,
     /// LateUpdate, drawing, end-of-frame destruction.
@@ -83,10 +98,15 @@ private:
     std::unique_ptr<Platform> _platform;
     std::unique_ptr<Clock> _clock;
     std::unique_ptr<AudioDevice> _audio; // outlives the clips the resources cache
+    std::unique_ptr<Renderer> _renderer; // outlives the pictures the resources cache
     std::unique_ptr<Resources> _resources;
+    std::unique_ptr<PhysicsWorld> _physics; // outlives the scene's colliders
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<AnimatorSystem> _animators; // outlives the scene's animators
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<TemplateLoader> _templates;
     std::unique_ptr<TweenManager> _tweens;
+    std::unique_ptr<RoutineScheduler> _routines;
     bool _quit = false;
 };
 

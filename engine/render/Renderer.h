@@ -13,6 +13,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace eng {
 
@@ -20,6 +21,7 @@ class Picture;
 class Font;
 class Camera;
 class Scene;
+struct WorldView;
 
 /// Horizontal placement of text lines in their box.
 enum class TextAlign : uint8_t { Left, Center, Right };
@@ -140,6 +142,9 @@ private:
         int x, y, w, h;
     };
     CachedText* TextTexture(std::string_view text, const TextStyle& style);
+    void Blit(SDL_Texture* texture, const SDL_Rect& src, Rect piece, const DrawParams& p);
+    void RunPass(Pass& pass);
+    WorldView ViewOf(const Camera& camera) const;
     void ApplyClip();
     void EvictTexts();
     void FinishScreenshot();
@@ -152,6 +157,9 @@ private:
     uint64_t _frame = 0;
     int _nextPassId = 1;
     std::vector<Pass> _passes;
+    std::vector<Pass> _addedPasses;
+    bool _inPasses = false;
+    uint64_t _context = 0;
     std::vector<ClipRect> _clips;
     std::unordered_map<std::string, CachedText> _texts;
     std::string _textKey;

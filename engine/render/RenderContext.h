@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+namespace eng::render_detail {
+
+/// The id of the live SDL renderer; textures made under another id are gone with their renderer.
+uint64_t CurrentContext();
+/// Starts a new renderer's context and returns its id.
+uint64_t BeginContext();
+/// Ends a context: textures made under it are not freed again.
+void EndContext(uint64_t id);
+
+} // namespace eng::render_detail
