@@ -1,0 +1,115 @@
+#include "engine/i18n/Localization.h"
+
+#include "engine/data/Resources.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+namespace {
+
+std::string LanguagePart(const std::string& code) {
+    std::string part = code.substr(0, code.find_first_of("-_"));
+    for (char& c : part)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return part;
+}
+
+} // namespace
+
+Localization::Localization(const Resources& resources)
+    : _resources(resources), _current(Languages().front()) {}
+
+const std::vector<std::string>& Localization::Languages() {
+    static const std::vector<std::string> languages{"en-US", "ru"};
+    return languages;
+}
+
+std::string Localization::Normalize(const std::string& code) {
+    const auto& known = Languages();
+    if (std::find(known.begin(), known.end(), code) != known.end()) return code;
+    std::string part = LanguagePart(code);
+    for (const std::string& lang : known)
+        if (!part.empty() && LanguagePart(lang) == part) return lang;
+    return known.front();
+}
+
+std::string Localization::SystemLocale() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string language = locales && locales[0].language ? LanguagePart(locales[0].language) : "";
+    SDL_free(locales);
+    return language;
+}
+
+std::string Localization::SystemLanguage() {
+    return SystemLocale() == "ru" ? "ru" : Languages().front();
+}
+
+void Localization::SetLanguage(const std::string& code) {
+    _current = Normalize(code);
+    TableFor(_current);
+    std::vector<int> tokens;
+    tokens.reserve(_listeners.size());
+    for (auto& [token, listener] : _listeners)
+        tokens.push_back(token);
+    for (int token : tokens) {
+        auto it =
+            std::find_if(_listeners.begin(), _listeners.end(), [&](auto& l) { return l.first == token; });
+        if (it == _listeners.end()) continue;
+        Listener call = it->second; // the listener may remove itself while it runs
+        call(*this);
+    }
+}
+
+std::string Localization::Get(const std::string& key, const std::string& lang) const {
+    const Table& table = TableFor(Normalize(lang));
+    auto it = table.find(key);
+    return it == table.end() ? key : it->second;
+}
+
+bool Localization::Has(const std::string& key, const std::string& lang) const {
+    return TableFor(Normalize(lang.empty() ? _current : lang)).count(key) != 0;
+}
+
+int Localization::AddListener(Listener listener) {
+    int token = _nextToken++;
+    if (listener) _listeners.emplace_back(token, std::move(listener));
+    return token;
+}
+
+void Localization::RemoveListener(int token) {
+    std::erase_if(_listeners, [&](auto& l) { return l.first == token; });
+}
+
+const Localization::Table& Localization::TableFor(const std::string& lang) const {
+    auto found = _tables.find(lang);
+    if (found != _tables.end()) return found->second;
+    Table& table = _tables[lang];
+    const std::string asset = "i18n/" + lang + ".json";
+    std::string file = _resources.Resolve(asset);
+    if (file.empty()) {
+        std::fprintf(stderr, "localization: missing translation table '%s'\n", asset.c_str());
+        return table;
+    }
+    std::ifstream in(file);
+    nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+    if (!data.is_object()) {
+        std::fprintf(stderr, "localization: '%s' is not a JSON object of texts\n", asset.c_str());
+        return table;
+    }
+    for (auto& [key, text] : data.items()) {
+        if (text.is_string())
+            table.emplace(key, text.get<std::string>());
+        else
+            std::fprintf(stderr, "localization: '%s': the value of '%s' is not a text\n", asset.c_str(),
+                         key.c_str());
+    }
+    return table;
+}
+
+} // namespace eng

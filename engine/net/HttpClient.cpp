@@ -1,0 +1,165 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/platform/MainThreadQueue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace eng {
+
+namespace {
+
+struct Request {
+    std::string url;
+    double timeout;
+    size_t bodyLimit;
+    bool allowHttp;
+};
+
+struct Sink {
+    std::string body;
+    size_t limit;
+    bool oversized = false;
+};
+
+size_t Write(char* data, size_t size, size_t count, void* user) {
+    auto* sink = static_cast<Sink*>(user);
+    const size_t bytes = size * count;
+    if (sink->body.size() + bytes > sink->limit) {
+        sink->oversized = true;
+        return 0;
+    }
+    sink->body.append(data, bytes);
+    return bytes;
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+HttpResult Fetch(const Request& request, std::atomic<bool>& cancelled) {
+    HttpResult result;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.networkError = true;
+        result.error = "cannot start a web request";
+        return result;
+    }
+    Sink sink{{}, request.bodyLimit};
+    char errorText[CURL_ERROR_SIZE] = {};
+    const long ms = long(request.timeout * 1000.0);
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, request.allowHttp ? "http,https" : "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(ms, 1L));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::max(ms, 1L));
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "VaultRush/" VR_VERSION);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.bodyLimit));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_easy_cleanup(curl);
+
+    if (sink.oversized || code == CURLE_FILESIZE_EXCEEDED) {
+        result.networkError = true;
+        result.error =
+            "the response body is larger than the limit of " + std::to_string(request.bodyLimit) + " bytes";
+        return result;
+    }
+    if (code != CURLE_OK) {
+        result.networkError = true;
+        result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        return result;
+    }
+    result.httpError = result.status >= 400;
+    if (result.httpError) result.error = "HTTP status " + std::to_string(result.status);
+    result.body = std::move(sink.body);
+    return result;
+}
+
+} // namespace
+
+HttpClient::HttpClient(MainThreadQueue& queue) : _queue(queue) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpClient::~HttpClient() {
+    _shared->cancelled = true;
+    _shared->alive = false;
+    for (Worker& w : _workers)
+        if (w.thread.joinable()) w.thread.join();
+}
+
+std::string HttpClient::RefusalReason(const std::string& url) const {
+    if (StartsWithNoCase(url, "https://")) return {};
+    const std::string local = "http://127.0.0.1";
+    if (StartsWithNoCase(url, local)) {
+        const bool exactHost =
+            url.size() == local.size() || url[local.size()] == ':' || url[local.size()] == '/';
+        if (exactHost && _allowLocalHttp) return {};
+        if (exactHost) return "plain http is not allowed (only https): " + url;
+    }
+    return "only https addresses may be fetched: " + url;
+}
+
+void HttpClient::Get(const std::string& url, Callback callback) {
+    Reap();
+    std::shared_ptr<Shared> shared = _shared;
+    MainThreadQueue& queue = _queue;
+    auto deliver = [shared, &queue, callback = std::move(callback)](HttpResult result) {
+        queue.Post([shared, callback, result = std::move(result)] {
+            if (shared->alive && callback) callback(result);
+        });
+    };
+    std::string refusal = RefusalReason(url);
+    if (!refusal.empty()) {
+        HttpResult result;
+        result.networkError = true;
+        result.error = std::move(refusal);
+        deliver(std::move(result));
+        return;
+    }
+    Request request{url, _timeout, _bodyLimit, _allowLocalHttp};
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([request, shared, done, deliver = std::move(deliver)] {
+        HttpResult result = Fetch(request, shared->cancelled);
+        if (!shared->cancelled) deliver(std::move(result));
+        *done = true;
+    });
+    _workers.push_back({std::move(thread), std::move(done)});
+}
+
+size_t HttpClient::RunningCount() const {
+    return size_t(std::count_if(_workers.begin(), _workers.end(), [](const Worker& w) { return !*w.done; }));
+}
+
+void HttpClient::Reap() {
+    std::erase_if(_workers, [](Worker& w) {
+        if (!*w.done) return false;
+        w.thread.join();
+        return true;
+    });
+}
+
+} // namespace eng

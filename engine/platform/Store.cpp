@@ -1,0 +1,228 @@
+#include "engine/platform/Store.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <sqlite3.h>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMemory = ":memory:";
+
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    error = message ? message : sqlite3_errmsg(db);
+    sqlite3_free(message);
+    return false;
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, size_t(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
+    return text;
+}
+
+} // namespace
+
+Store::Store(const std::string& folder) {
+    std::string error;
+    if (folder == kMemory) {
+        if (!Open(kMemory, error))
+            std::fprintf(stderr, "store: cannot open a memory store: %s\n", error.c_str());
+        return;
+    }
+    if (folder.empty()) {
+        std::fprintf(stderr, "store: no data folder; settings will not be kept after this run\n");
+        Open(kMemory, error);
+        return;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    _file = (fs::path(folder) / "store.db").string();
+    if (Open(_file, error)) return;
+    Close();
+    if (fs::exists(_file, ec)) {
+        MoveAside(error);
+        if (Open(_file, error)) return;
+        Close();
+    }
+    std::fprintf(stderr, "store: cannot use %s (%s); settings will not be kept after this run\n",
+                 _file.c_str(), error.c_str());
+    _file.clear();
+    Open(kMemory, error);
+}
+
+Store::~Store() {
+    Save();
+    Close();
+}
+
+bool Store::Open(const std::string& file, std::string& error) {
+    _values.clear();
+    if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        error = _db ? sqlite3_errmsg(_db) : "out of memory";
+        return false;
+    }
+    sqlite3_busy_timeout(_db, 2000);
+    if (!Exec(_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error)) return false;
+    if (!Exec(_db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+              error))
+        return false;
+
+    sqlite3_stmt* check = nullptr;
+    bool ok = sqlite3_prepare_v2(_db, "PRAGMA quick_check;", -1, &check, nullptr) == SQLITE_OK &&
+              sqlite3_step(check) == SQLITE_ROW && ColumnText(check, 0) == "ok";
+    sqlite3_finalize(check);
+    if (!ok) {
+        error = "the integrity check failed";
+        return false;
+    }
+
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(_db, "SELECT key, value FROM kv;", -1, &all, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(_db);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+        std::string key = ColumnText(all, 0);
+        if (sqlite3_column_type(all, 1) == SQLITE_INTEGER)
+            _values[key] = int(sqlite3_column_int64(all, 1));
+        else if (sqlite3_column_type(all, 1) == SQLITE_TEXT)
+            _values[key] = ColumnText(all, 1);
+    }
+    sqlite3_finalize(all);
+    if (rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(_db);
+        return false;
+    }
+
+    if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2);", -1, &_put,
+                           nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(_db, "DELETE FROM kv WHERE key = ?1;", -1, &_remove, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(_db);
+        return false;
+    }
+    return true;
+}
+
+void Store::Close() {
+    sqlite3_finalize(_put);
+    sqlite3_finalize(_remove);
+    _put = _remove = nullptr;
+    if (_db) sqlite3_close(_db);
+    _db = nullptr;
+}
+
+void Store::MoveAside(const std::string& reason) {
+    std::error_code ec;
+    std::string target = _file + ".broken-" + Timestamp();
+    for (int n = 2; fs::exists(target, ec); ++n)
+        target = _file + ".broken-" + Timestamp() + "-" + std::to_string(n);
+    fs::rename(_file, target, ec);
+    if (ec) {
+        std::fprintf(stderr, "store: %s is damaged (%s) and cannot be moved aside: %s\n", _file.c_str(),
+                     reason.c_str(), ec.message().c_str());
+        return;
+    }
+    for (const char* side : {"-wal", "-shm"})
+        if (fs::exists(_file + side, ec)) fs::rename(_file + side, target + side, ec);
+    _movedAside = target;
+    std::fprintf(stderr, "store: %s is damaged (%s); moved it to %s and started a fresh store\n",
+                 _file.c_str(), reason.c_str(), target.c_str());
+}
+
+int Store::GetInt(const std::string& key, int fallback) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return fallback;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : fallback;
+}
+
+std::string Store::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return fallback;
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : fallback;
+}
+
+void Store::SetInt(const std::string& key, int value) {
+    _values[key] = value;
+    _changes[key] = Value(value);
+}
+
+void Store::SetString(const std::string& key, const std::string& value) {
+    _values[key] = value;
+    _changes[key] = Value(value);
+}
+
+bool Store::Has(const std::string& key) const {
+    return _values.count(key) != 0;
+}
+
+void Store::Delete(const std::string& key) {
+    if (_values.erase(key) || _changes.count(key)) _changes[key] = std::nullopt;
+}
+
+void Store::DeleteAll() {
+    _values.clear();
+    _changes.clear();
+    _clearAll = true;
+}
+
+bool Store::Save() {
+    if (!_db || (_changes.empty() && !_clearAll)) return _db != nullptr;
+    std::string error;
+    auto fail = [&] {
+        if (error.empty()) error = sqlite3_errmsg(_db);
+        std::string ignored;
+        Exec(_db, "ROLLBACK;", ignored);
+        std::fprintf(stderr, "store: save failed: %s\n", error.c_str());
+        return false;
+    };
+    if (!Exec(_db, "BEGIN IMMEDIATE;", error)) {
+        std::fprintf(stderr, "store: save failed: %s\n", error.c_str());
+        return false;
+    }
+    if (_clearAll && !Exec(_db, "DELETE FROM kv;", error)) return fail();
+    for (const auto& [key, value] : _changes) {
+        sqlite3_stmt* stmt = value ? _put : _remove;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        sqlite3_bind_text(stmt, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+        if (value) {
+            if (const int* i = std::get_if<int>(&*value))
+                sqlite3_bind_int64(stmt, 2, *i);
+            else {
+                const std::string& s = std::get<std::string>(*value);
+                sqlite3_bind_text(stmt, 2, s.data(), int(s.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (sqlite3_step(stmt) != SQLITE_DONE) {
+            error = sqlite3_errmsg(_db);
+            sqlite3_reset(stmt);
+            return fail();
+        }
+        sqlite3_reset(stmt);
+    }
+    if (!Exec(_db, "COMMIT;", error)) return fail();
+    _changes.clear();
+    _clearAll = false;
+    return true;
+}
+
+} // namespace eng
