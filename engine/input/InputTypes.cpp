@@ -1,0 +1,13 @@
+#include "engine/input/InputTypes.h"
+
+#include "engine/input/EventSystem.h"
+#include "engine/input/Physics2DRaycaster.h"
+
+namespace eng {
+
+void RegisterInputTypes(Registry& registry) {
+    EventSystem::Register(registry);
+    Physics2DRaycaster::Register(registry);
+}
+
+} // namespace eng

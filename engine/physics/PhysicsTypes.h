@@ -1,0 +1,8 @@
+#pragma once
+
+namespace eng {
+class Registry;
+
+/// Registers the physics component types (colliders).
+void RegisterPhysicsTypes(Registry& registry);
+} // namespace eng
