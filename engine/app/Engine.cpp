@@ -21,12 +21,14 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _audio = CreateAudioDevice(_options.headless, *_clock);
     _renderer = std::make_unique<Renderer>(
         Renderer::Options{_options.headless, _options.width, _options.height, "Vault Rush"});
+    _canvases = std::make_unique<CanvasPass>(*_renderer);
     _resources = std::make_unique<Resources>(_options.assetRoots);
     RegisterEngineTypes(Registry::Instance());
     RegisterEngineLoaders(*_resources);
     _physics = std::make_unique<PhysicsWorld>();
     _input = std::make_unique<Input>(!_options.headless);
     _input->SetQuitHandler([this] { RequestQuit(); });
+    _input->SetResizeHandler([this](int, int) { _renderer->SyncWindowSize(); });
     _animators = std::make_unique<AnimatorSystem>();
     _scene = std::make_unique<Scene>();
     _templates = std::make_unique<TemplateLoader>(*_scene, *_resources);

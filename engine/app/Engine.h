@@ -22,6 +22,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasPass.h"
 
 namespace eng {
 
@@ -77,6 +78,8 @@ public:
     PhysicsWorld& Physics() { return *_physics; }
     /// The pointer, keys and accelerometer of the current frame, and the injection of readings.
     Input& GetInput() { return *_input; }
+    /// The overlay pass that draws the UI canvases after the world.
+    CanvasPass& Canvases() { return *_canvases; }
 
     /// Runs one frame: queued work, input, events, physics, Update, tweens, animators, sequences,
     /// LateUpdate, drawing, end-of-frame destruction.
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<Clock> _clock;
     std::unique_ptr<AudioDevice> _audio; // outlives the clips the resources cache
     std::unique_ptr<Renderer> _renderer; // outlives the pictures the resources cache
+    std::unique_ptr<CanvasPass> _canvases; // removes its pass before the renderer goes
     std::unique_ptr<Resources> _resources;
     std::unique_ptr<PhysicsWorld> _physics; // outlives the scene's colliders
     std::unique_ptr<Input> _input;

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasBatch.h"
 
+#include "engine/render/Drawable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -35,6 +36,8 @@ struct Walker {
             if (comp->IsDestroying() || !comp->Enabled()) continue;
             if (auto* g = dynamic_cast<Graphic*>(comp))
                 out[batch].elements.push_back({comp, g, state.alpha, state.blocksRaycasts, caster});
+            else if (dynamic_cast<Drawable*>(comp))
+                out[batch].elements.push_back({comp, nullptr, state.alpha, state.blocksRaycasts, caster});
         }
         for (Transform* child : t.Children())
             Visit(*child, batch, state, caster, false);

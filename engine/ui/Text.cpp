@@ -119,6 +119,21 @@ Text::Layout Text::LayoutAt(UiPainter& painter, int size, float pixelScale, floa
 
 Text::Layout Text::ComputeLayout(UiPainter& painter) const {
     eng::Rect r = GetRectTransform().Rect();
+    LayoutKey key{
+        _text,       _font.get(),
+        _fontSize,   UiPainter::PixelScale(GetTransform()),
+        {r.w, r.h},  (_bestFit ? 1 : 0) | int(_horizontalOverflow) << 1 | _minSize << 2 | _maxSize << 12,
+        _lineSpacing};
+    if (!_hasLayout || !(key == _layoutKey)) {
+        _layout = ComputeUncached(painter);
+        _layoutKey = std::move(key);
+        _hasLayout = true;
+    }
+    return _layout;
+}
+
+Text::Layout Text::ComputeUncached(UiPainter& painter) const {
+    eng::Rect r = GetRectTransform().Rect();
     float scale = UiPainter::PixelScale(GetTransform());
     if (scale <= 0) scale = 1;
     if (!_bestFit) return LayoutAt(painter, _fontSize, scale, r.w);

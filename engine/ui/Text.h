@@ -65,6 +65,22 @@ public:
 
 private:
     Layout LayoutAt(UiPainter& painter, int size, float pixelScale, float width) const;
+    Layout ComputeUncached(UiPainter& painter) const;
+
+    /// What the last layout was computed from; the same inputs reuse it.
+    struct LayoutKey {
+        std::string text;
+        const Font* font = nullptr;
+        int fontSize = 0;
+        float scale = 0;
+        Vec2 size;
+        int flags = 0;
+        float lineSpacing = 0;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    mutable LayoutKey _layoutKey;
+    mutable Layout _layout;
+    mutable bool _hasLayout = false;
 
     std::string _text;
     std::shared_ptr<Font> _font;

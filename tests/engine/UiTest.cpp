@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 #include "engine/data/Registry.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiPainter.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 using namespace eng;
@@ -371,4 +374,61 @@ TEST_F(UiTest, ComponentsReadTheirFieldsFromData) {
     button->SetInteractable(true);
     button->Press();
     EXPECT_EQ(label->GetText(), "hi");
+}
+
+namespace {
+
+/// A 10x10 picture: opaque red on its left half, fully transparent on its right half.
+std::shared_ptr<Picture> HalfRedPicture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    SDL_Rect left{0, 0, 5, 10};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    return Picture::FromSurface(s, "half-red");
+}
+
+} // namespace
+
+TEST_F(UiTest, SilhouetteMaterialDrawsTheShapeDarkAndKeepsTransparency) {
+    Image* backdrop = Img("Backdrop", canvas->GetTransform(), {0, 0}, {540, 960});
+    backdrop->SetRaycastTarget(false);
+    Image* icon = Img("Icon", canvas->GetTransform(), {0, 0}, {200, 200});
+    icon->SetPicture(HalfRedPicture());
+    struct Case {
+        Image::Material material;
+        Color opaquePart;
+    };
+    const Case cases[] = {{Image::Material::None, {1, 0, 0, 1}}, {Image::Material::Silhouette, {0, 0, 0, 1}}};
+    for (const Case& c : cases) {
+        icon->SetMaterial(c.material);
+        engine.Step();
+        Color opaque, clear;
+        ASSERT_TRUE(engine.GetRenderer().ReadPixel(270 - 50, 480, opaque));
+        ASSERT_TRUE(engine.GetRenderer().ReadPixel(270 + 50, 480, clear));
+        EXPECT_NEAR(opaque.r, c.opaquePart.r, 0.05f);
+        EXPECT_NEAR(opaque.g, c.opaquePart.g, 0.05f);
+        EXPECT_NEAR(opaque.b, c.opaquePart.b, 0.05f);
+        // The picture's transparent half still shows the white backdrop.
+        EXPECT_GT(clear.r + clear.g + clear.b, 2.9f);
+    }
+}
+
+TEST_F(UiTest, TextWrapsIntoMoreLinesInANarrowerRect) {
+    RectTransform* rt = Ui("Label", canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 300});
+    auto* text = rt->GetGameObject().AddComponent<Text>();
+    text->SetText("Найди ключ и открой дверь");
+    text->SetFontSize(24);
+    RendererPainter painter(engine.GetRenderer());
+    size_t wide = text->ComputeLayout(painter).lines.size();
+    rt->SetSizeDelta({120, 300});
+    size_t narrow = text->ComputeLayout(painter).lines.size();
+    EXPECT_EQ(wide, 1u);
+    EXPECT_GT(narrow, 2u);
+
+    // Best fit shrinks the size until every line fits the height.
+    rt->SetSizeDelta({120, 60});
+    text->SetBestFit(true, 6, 40);
+    Text::Layout fit = text->ComputeLayout(painter);
+    EXPECT_LT(fit.fontSize, 24);
+    EXPECT_LE(float(fit.lines.size() * fit.fontSize), 60.0f);
 }

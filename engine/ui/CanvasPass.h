@@ -1,0 +1,27 @@
+#pragma once
+
+namespace eng {
+
+class Renderer;
+
+/// The overlay pass that draws every canvas after the world: canvases in sorting order, and inside each
+/// canvas its graphics and sprites in hierarchy order.
+class CanvasPass {
+public:
+    /// Overlay passes run in increasing order after the world (order 0).
+    static constexpr int kOrder = 100;
+
+    explicit CanvasPass(Renderer& renderer);
+    ~CanvasPass();
+    CanvasPass(const CanvasPass&) = delete;
+    CanvasPass& operator=(const CanvasPass&) = delete;
+
+    /// Lays out and draws every enabled root canvas.
+    static void DrawAll(Renderer& renderer);
+
+private:
+    Renderer& _renderer;
+    int _pass = 0;
+};
+
+} // namespace eng
