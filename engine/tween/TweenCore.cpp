@@ -75,9 +75,11 @@ void TweenCore::Render(int loop, float t) {
 }
 
 void TweenCore::GotoEnd() {
-    if (killed || completed) return;
+    if (killed || completed || _ending) return;
+    _ending = true;
     if (loops < 0) loops = completedLoops + 1;
     Goto(FullDuration());
+    _ending = false;
 }
 
 void TweenCore::Kill(bool complete) {

@@ -69,6 +69,8 @@ protected:
     virtual void OnKilled(bool /*silently*/) {}
     /// True while the current Goto fires no callbacks (rewinds).
     bool _silent = false;
+    /// True while jumping to the end, so a callback asking for the end again does nothing.
+    bool _ending = false;
 
 private:
     bool Fire(const std::function<void()>& fn, bool silent);
