@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 
@@ -46,6 +47,12 @@ void Physics2DRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastR
         r.worldNormal = {0, 0, -1};
         r.screenPosition = e.position;
         r.index = i;
+        Drawable* drawn = go.GetComponent<SpriteRenderer>();
+        if (!drawn) drawn = go.GetComponent<Drawable>();
+        if (drawn) {
+            r.sortingLayer = drawn->SortingLayer();
+            r.sortingOrder = drawn->SortingOrder();
+        }
     }
     std::stable_sort(out.begin() + long(start), out.end(),
                      [](const RaycastResult& a, const RaycastResult& b) {

@@ -14,8 +14,9 @@ class Collider2D;
 /// The world's pointer-event caster, on a camera: the 2D colliders under the pointer on the layers of
 /// `eventMask`, front-most first.
 ///
-/// Front-most means nearer the camera (smaller z) first, then the order the physics query reports. It ranks
-/// below every user-interface caster, so anything on a canvas under the pointer blocks the world.
+/// Front-most means drawn in front: the object's sprite (or other drawable) by sorting layer, then order in
+/// layer, then nearer the camera (smaller z), then the order the physics query reports. It ranks below every
+/// user-interface caster, so anything on a canvas under the pointer blocks the world.
 class Physics2DRaycaster : public Raycaster {
 public:
     /// Layers whose colliders receive pointer events; rooms lock themselves by narrowing it.
