@@ -33,20 +33,20 @@ bool StartsWith(const std::vector<uint8_t>& b, size_t at, const char* tag) {
 /// Decodes the WAV with SDL to learn its exact length from the sample data.
 bool ReadWav(const std::vector<uint8_t>& bytes, double& length, int& freq, int& channels,
              std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 size = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &size)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &size)) {
         error = std::string("broken WAV file: ") + SDL_GetError();
         return false;
     }
     SDL_FreeWAV(buffer);
-    int bytesPerSample = SDL_AUDIO_BITSIZE(spec.format) / 8;
-    if (spec.freq <= 0 || spec.channels == 0 || bytesPerSample <= 0)
+    int bytesPerSample = SDL_AUDIO_BITSIZE(wav.format) / 8;
+    if (wav.freq <= 0 || wav.channels == 0 || bytesPerSample <= 0)
         return Fail(error, "WAV file with an unusable format");
-    freq = spec.freq;
-    channels = spec.channels;
+    freq = wav.freq;
+    channels = wav.channels;
     length = double(size) / (double(freq) * channels * bytesPerSample);
     return true;
 }
