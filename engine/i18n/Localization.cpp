@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace eng {
 
@@ -93,7 +94,9 @@ const Localization::Table& Localization::TableFor(const std::string& lang) const
     const std::string asset = "i18n/" + lang + ".json";
     std::string file = _resources.Resolve(asset);
     if (file.empty()) {
-        std::fprintf(stderr, "localization: missing translation table '%s'\n", asset.c_str());
+        static std::set<std::string> reported; // one message per run, however many engines start
+        if (reported.insert(asset).second)
+            std::fprintf(stderr, "localization: missing translation table '%s'\n", asset.c_str());
         return table;
     }
     std::ifstream in(file);

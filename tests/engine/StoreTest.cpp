@@ -138,8 +138,9 @@ TEST_F(StoreTest, UnusableFolderFallsBackToMemory) {
 }
 
 TEST_F(StoreTest, KillDuringSavesKeepsTheLastCompleteSave) {
-    constexpr int kSlots = 20;
-    for (int round = 0; round < 3; ++round) {
+    // Each save writes the same number under many keys, so a save cut in half shows as keys that disagree.
+    constexpr int kKeys = 12;
+    for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
@@ -150,15 +151,16 @@ TEST_F(StoreTest, KillDuringSavesKeepsTheLastCompleteSave) {
             Store store(dir);
             for (int i = store.GetInt("n") + 1;; ++i) {
                 store.SetInt("n", i);
-                store.SetString("s", std::to_string(i));
-                store.SetInt("slot" + std::to_string(i % kSlots), i);
+                for (int k = 0; k < kKeys; ++k)
+                    store.SetString("copy" + std::to_string(k), std::to_string(i));
                 if (!store.Save()) _exit(2);
                 if (write(fds[1], &i, sizeof i) != sizeof i) _exit(3);
             }
         }
         close(fds[1]);
         int reported = 0, value = 0;
-        for (int seen = 0; seen < 150 && read(fds[0], &value, sizeof value) == sizeof value; ++seen)
+        for (int seen = 0; seen < 60 + 37 * round && read(fds[0], &value, sizeof value) == sizeof value;
+             ++seen)
             reported = value;
         kill(child, SIGKILL);
         int status = 0;
@@ -172,12 +174,8 @@ TEST_F(StoreTest, KillDuringSavesKeepsTheLastCompleteSave) {
         EXPECT_TRUE(store.MovedAsidePath().empty());
         const int n = store.GetInt("n");
         EXPECT_GE(n, reported) << "a completed save was lost";
-        EXPECT_EQ(store.GetString("s"), std::to_string(n)) << "a save was half applied";
-        for (int slot = 0; slot < kSlots; ++slot) {
-            int latest = n - ((n - slot) % kSlots + kSlots) % kSlots;
-            if (latest > 0) {
-                EXPECT_EQ(store.GetInt("slot" + std::to_string(slot)), latest) << slot;
-            }
-        }
+        for (int k = 0; k < kKeys; ++k)
+            EXPECT_EQ(store.GetString("copy" + std::to_string(k)), std::to_string(n))
+                << "a save was half applied";
     }
 }
