@@ -28,6 +28,8 @@ void Canvas::Register(Registry& r) {
 void Canvas::OnEnable() {
     RectTransform::Ensure(GetGameObject());
     List().push_back(this);
+    // Objects under a canvas loaded from data find their places before their own Awake.
+    if (IsRootCanvas()) Layout();
 }
 
 void Canvas::OnDisable() {

@@ -2,6 +2,7 @@
 #include "engine/data/Registry.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -358,7 +359,6 @@ TEST_F(UiTest, ComponentsReadTheirFieldsFromData) {
     ASSERT_TRUE(root) << errors.Joined();
     auto* menu = root->GetComponent<Canvas>();
     EXPECT_EQ(menu->SortingOrder(), 3);
-    menu->Layout();
     EXPECT_NEAR(menu->ScaleFactor(), 0.5f, 1e-5f);
     GameObject* play = scene().Find("Play");
     auto* rt = play->GetComponent<RectTransform>();
@@ -431,4 +431,25 @@ TEST_F(UiTest, TextWrapsIntoMoreLinesInANarrowerRect) {
     Text::Layout fit = text->ComputeLayout(painter);
     EXPECT_LT(fit.fontSize, 24);
     EXPECT_LE(float(fit.lines.size() * fit.fontSize), 60.0f);
+}
+
+TEST_F(UiTest, SpriteInsideACellDrawsAboveTheCellAndFollowsIt) {
+    Image* cell = Img("Cell", canvas->GetTransform(), {-100, 0}, {120, 120});
+    cell->SetColor({0, 0, 1, 1});
+    GameObject* item = scene().CreateObject("Item", &cell->GetTransform());
+    auto* sprite = item->AddComponent<SpriteRenderer>();
+    sprite->SetPicture(HalfRedPicture());
+    item->GetTransform().SetLocalScale({6, 6, 1}); // the 10-pixel picture covers 60 canvas units
+    engine.Step();
+    Color c;
+    ASSERT_TRUE(engine.GetRenderer().ReadPixel(170 - 15, 480, c));
+    EXPECT_GT(c.r, 0.9f) << "the item's opaque half covers the cell";
+    ASSERT_TRUE(engine.GetRenderer().ReadPixel(170 + 15, 480, c));
+    EXPECT_GT(c.b, 0.9f) << "the cell shows through the item's clear half";
+
+    // Moving the cell moves the item with it.
+    cell->GetRectTransform().SetAnchoredPosition({100, 0});
+    engine.Step();
+    ASSERT_TRUE(engine.GetRenderer().ReadPixel(370 - 15, 480, c));
+    EXPECT_GT(c.r, 0.9f);
 }
