@@ -2,9 +2,12 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Layers.h"
+#include "engine/data/Template.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -261,6 +264,36 @@ TEST_F(InputEvents, WorldCasterReportsOnlyItsMaskFrontMostFirst) {
     Down({0, 0});
     Up();
     EXPECT_EQ(log, (Log{"Back:Down", "Back:Up", "Back:Click"})) << "sprite sorting outranks z";
+}
+
+TEST(Input, CastersCollidersAndEventSystemComeFromData) {
+    Engine engine;
+    LoadErrors errors;
+    GameObject* room = engine.Templates().InstantiateJson(R"({"name":"Room","children":[
+        {"name":"Main Camera","position":[0,0,-10],"components":[
+            {"type":"Camera"},{"type":"Physics2DRaycaster","eventMask":["Default","UI"]}]},
+        {"name":"EventSystem","components":[{"type":"EventSystem","pixelDragThreshold":15}]},
+        {"name":"Lid","layer":"Level","components":[
+            {"type":"BoxCollider2D","size":[2,1],"offset":[1,0],"isTrigger":true}]},
+        {"name":"Ball","position":[5,0],"components":[{"type":"CircleCollider2D","radius":2}]}]})",
+                                                          "room.json", nullptr, errors);
+    ASSERT_NE(room, nullptr) << errors.Joined();
+    EXPECT_EQ(engine.GetScene().FindObjectOfType<Physics2DRaycaster>()->eventMask,
+              Layers::Mask(Layers::Default) | Layers::Mask(Layers::UI));
+    EXPECT_EQ(EventSystem::Current()->pixelDragThreshold, 15);
+    auto* lid = engine.GetScene().Find("Lid")->GetComponent<BoxCollider2D>();
+    EXPECT_TRUE(lid->isTrigger);
+    EXPECT_TRUE(lid->OverlapPoint({1.9f, 0})) << "size and offset from data";
+    EXPECT_FALSE(lid->OverlapPoint({-0.1f, 0}));
+    Collider2D* hits[2];
+    EXPECT_EQ(engine.Physics().OverlapPoint({6.9f, 0}, Layers::Everything, hits, 2), 1);
+
+    LoadErrors bad;
+    EXPECT_EQ(engine.Templates().InstantiateJson(
+                  R"({"name":"C","components":[{"type":"Physics2DRaycaster","eventMask":["Levels"]}]})",
+                  "bad.json", nullptr, bad),
+              nullptr);
+    EXPECT_NE(bad.Joined().find("unknown layer \"Levels\""), std::string::npos) << bad.Joined();
 }
 
 TEST(Input, KeysAndPointerLastTheirFrame) {
