@@ -64,6 +64,7 @@ static GameObject* DragTarget(GameObject* go) {
 }
 
 void EventSystem::Process(const Input& input) {
+    if (!input.HasPointer()) return;
     PointerEventData& e = _pointer;
     Vec2 pos = input.PointerPosition();
     e.pointerId = input.PointerId();

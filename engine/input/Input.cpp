@@ -57,6 +57,7 @@ void Input::Update() {
 }
 
 void Input::Apply(const Reading& r) {
+    if (r.kind != Reading::Kind::Key) _hasPointer = true;
     switch (r.kind) {
     case Reading::Kind::Down:
         if (_held) return;

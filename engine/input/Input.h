@@ -41,6 +41,8 @@ public:
     Vec2 PointerPosition() const { return _position; }
     /// -1 for the mouse, 0 for the first touch.
     int PointerId() const { return _pointerId; }
+    /// False until the first pointer reading arrives (the position means nothing before).
+    bool HasPointer() const { return _hasPointer; }
 
     /// The key is down now; names are SDL's key names ("Left", "Space", "A"), compared ignoring case.
     bool KeyHeld(std::string_view name) const;
@@ -87,7 +89,7 @@ private:
     std::vector<Reading> _queue;
     std::vector<Reading> _applying;
     std::vector<KeyState> _keys;
-    bool _down = false, _held = false, _up = false;
+    bool _down = false, _held = false, _up = false, _hasPointer = false;
     Vec2 _position;
     int _pointerId = -1;
     long long _finger = -1; // the touch that is the pointer, while it is down
