@@ -1,5 +1,9 @@
 #include "engine/app/Engine.h"
 #include "engine/data/Registry.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Physics2DRaycaster.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -452,4 +456,48 @@ TEST_F(UiTest, SpriteInsideACellDrawsAboveTheCellAndFollowsIt) {
     engine.Step();
     ASSERT_TRUE(engine.GetRenderer().ReadPixel(370 - 15, 480, c));
     EXPECT_GT(c.r, 0.9f);
+}
+
+namespace {
+
+/// Counts clicks on a world object.
+struct WorldTapCounter : Component, IPointerClickHandler {
+    int clicks = 0;
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
+} // namespace
+
+TEST_F(UiTest, TapsThroughTheEventSystemReachButtonsBeforeTheWorld) {
+    GameObject* cam = scene().CreateObject("Main Camera");
+    cam->GetTransform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>();
+    cam->AddComponent<Physics2DRaycaster>();
+    scene().CreateObject("EventSystem")->AddComponent<EventSystem>();
+    GameObject* door = scene().CreateObject("Door");
+    door->AddComponent<BoxCollider2D>()->size = {20, 20};
+    auto* world = door->AddComponent<WorldTapCounter>();
+
+    Image* img = Img("Play", canvas->GetTransform(), {0, 0}, {200, 80});
+    auto* button = img->GetGameObject().AddComponent<Button>();
+    RectTransform* label = Ui("Label", img->GetTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    label->GetGameObject().AddComponent<Text>()->SetText("Play");
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    auto tap = [&](Vec2 at) {
+        engine.GetInput().InjectPointerDown(at);
+        engine.Step();
+        engine.GetInput().InjectPointerUp();
+        engine.Step();
+    };
+    tap({270, 480}); // on the label: the click goes up to its button
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(world->clicks, 0) << "the canvas covers the world";
+    button->SetInteractable(false);
+    tap({270, 480});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(world->clicks, 0) << "a switched-off button still blocks the world";
+    tap({270, 700});
+    EXPECT_EQ(world->clicks, 1);
 }
