@@ -79,7 +79,7 @@ void Canvas::Layout() {
     float s = _scaleFactor > 0 ? _scaleFactor : 1;
     RectTransform& rt = RectTransform::Ensure(GetGameObject());
     rt.SetDrivenSize(Vec2{w / s, h / s});
-    rt.SetPivot({0.5f, 0.5f});
+    if (!(rt.Pivot() == Vec2{0.5f, 0.5f})) rt.SetPivot({0.5f, 0.5f});
     Transform& t = GetTransform();
     Vec3 parentScale = t.Parent() ? t.Parent()->LossyScale() : Vec3{1, 1, 1};
     Vec3 local{parentScale.x != 0 ? s / parentScale.x : s, parentScale.y != 0 ? s / parentScale.y : s,
