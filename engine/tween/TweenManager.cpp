@@ -30,8 +30,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
             t->KillSilently();
             continue;
         }
-        if (!t->playing || t->completed) continue;
-        t->Goto(t->position + double(t->unscaled ? unscaledDeltaTime : deltaTime));
+        if (!t->completed && t->playing)
+            t->Goto(t->position + double(t->unscaled ? unscaledDeltaTime : deltaTime));
         if (t->completed && !t->parent) t->Kill();
     }
     --_updating;

@@ -1,4 +1,5 @@
 #include "engine/app/Engine.h"
+#include "engine/data/Registry.h"
 #include "engine/tween/Shortcuts.h"
 
 #include <cmath>
@@ -404,4 +405,35 @@ TEST_F(TweenFixture, UnscaledTweensIgnoreTimeScaleAndPauseHolds) {
     p.Play();
     Seconds(1);
     EXPECT_FLOAT_EQ(paused, 1);
+}
+
+namespace {
+
+/// Collects the errors a field reader reports.
+struct ErrorsOnly : FieldContext {
+    std::vector<std::string> errors;
+    void Error(std::string m) override { errors.push_back(std::move(m)); }
+    void ResolveObject(std::string, std::function<std::string(GameObject*)>) override {}
+    std::shared_ptr<void> LoadAsset(std::type_index, const std::string&) override { return nullptr; }
+    GameObject* Self() override { return nullptr; }
+};
+
+} // namespace
+
+TEST(Tween, EaseAndCurveFieldsReadFromData) {
+    ErrorsOnly ctx;
+    Ease::Type ease = Ease::Unset;
+    FieldTraits<Ease::Type>::Read(
+        nlohmann::json("InOutBack"), [&]() -> Ease::Type& { return ease; }, ctx);
+    EXPECT_EQ(ease, Ease::InOutBack);
+    FieldTraits<Ease::Type>::Read(
+        nlohmann::json("Bouncy"), [&]() -> Ease::Type& { return ease; }, ctx);
+    EXPECT_EQ(ctx.errors.size(), 1u);
+
+    AnimationCurve curve;
+    FieldTraits<AnimationCurve>::Read(
+        nlohmann::json::parse(R"({"tangents": "linear", "keys": [[0, 1], [2, 3]]})"),
+        [&]() -> AnimationCurve& { return curve; }, ctx);
+    EXPECT_NEAR(curve.Evaluate(1), 2, 1e-5);
+    EXPECT_EQ(ctx.errors.size(), 1u);
 }
