@@ -19,11 +19,11 @@ void ClipTrack::Sample(float time, float* out) const {
     }
     const ClipKey& a = *(next - 1);
     const ClipKey& b = *next;
-    if (!a.ease) {
+    if (a.step) {
         std::copy(a.value, a.value + width, out);
         return;
     }
-    float u = a.ease((time - a.time) / (b.time - a.time));
+    float u = Ease::Evaluate(a.ease, (time - a.time) / (b.time - a.time));
     for (int i = 0; i < width; ++i)
         out[i] = Lerp(a.value[i], b.value[i], u);
 }
@@ -138,8 +138,9 @@ struct ClipReader {
         std::string at = where + track.Describe() + ": ";
         bool stepped = track.channel < 0 && (track.property->kind == PropertyKind::Bool ||
                                              track.property->kind == PropertyKind::Picture);
-        KeyEaseFn defaultEase = stepped ? nullptr : FindKeyEase("Linear");
-        if (j.contains("ease") && !stepped && !ReadEase(j["ease"], defaultEase, at)) return;
+        ClipKey defaults;
+        defaults.step = stepped;
+        if (j.contains("ease") && !stepped && !ReadEase(j["ease"], defaults, at)) return;
         const Json& keys = j.value("keys", Json());
         if (!keys.is_array() || keys.empty())
             return Error(at, "'keys' must be a non-empty array of [time, value]");
@@ -150,26 +151,26 @@ struct ClipReader {
                 Error(kw, "expected [time, value] or [time, value, ease]");
                 continue;
             }
-            ClipKey key;
+            ClipKey key = defaults;
             key.time = k[0].get<float>();
-            key.ease = defaultEase;
             if (key.time < 0) Error(kw, "time must not be negative");
             if (!track.keys.empty() && key.time < track.keys.back().time)
                 Error(kw, "keys must be in time order");
             if (!ReadValue(k[1], track, key, kw)) continue;
-            if (k.size() == 3 && !stepped && !ReadEase(k[2], key.ease, kw)) continue;
+            if (k.size() == 3 && !stepped && !ReadEase(k[2], key, kw)) continue;
             track.keys.push_back(key);
         }
     }
 
-    bool ReadEase(const Json& j, KeyEaseFn& out, const std::string& where) {
+    bool ReadEase(const Json& j, ClipKey& key, const std::string& where) {
         if (j.is_string() && j.get<std::string>() == "Step") {
-            out = nullptr;
+            key.step = true;
             return true;
         }
         if (j.is_string())
-            if (KeyEaseFn fn = FindKeyEase(j.get<std::string>())) {
-                out = fn;
+            if (auto type = Ease::FromName(j.get<std::string>()); type && *type != Ease::Unset) {
+                key.step = false;
+                key.ease = *type;
                 return true;
             }
         Error(where, "unknown ease " + j.dump() + " (a Penner name such as \"OutBack\", or \"Step\")");

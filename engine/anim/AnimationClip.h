@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/anim/AnimatedProperty.h"
-#include "engine/anim/KeyEase.h"
 #include "engine/data/MethodArg.h"
+#include "engine/tween/Ease.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +20,8 @@ using AssetFetch =
 struct ClipKey {
     float time = 0;
     float value[4] = {0, 0, 0, 0};
-    KeyEaseFn ease = nullptr; // null: hold this value until the next key
+    bool step = false; // hold this value until the next key
+    Ease::Type ease = Ease::Linear;
 };
 
 /// The keys of one property of the animated object or of a descendant named by path.
