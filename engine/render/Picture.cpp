@@ -34,18 +34,20 @@ static std::atomic<float> g_preferredDensity{1.0f};
 constexpr size_t kMaxRasters = 4;
 constexpr float kMaxTextureSide = 4096;
 
+constexpr float kMinScale = 1.0f / 64, kMaxScale = 8;
+
+static float ClampScale(float s) {
+    return s > 0 ? std::clamp(s, kMinScale, kMaxScale) : 1.0f;
+}
+static int KeyOf(float scale) {
+    return int(std::lround(scale * 1024));
+}
+
 void Picture::SetPreferredDensity(float density) {
-    g_preferredDensity.store(QuantiseDensity(density));
+    g_preferredDensity.store(ClampScale(density));
 }
 float Picture::PreferredDensity() {
     return g_preferredDensity.load();
-}
-
-float Picture::QuantiseDensity(float density) {
-    // Eighths up to 2, quarters above: a slightly larger raster drawn scaled down stays sharp.
-    if (!(density > 0)) return 1;
-    float step = density <= 2 ? 8.0f : 4.0f;
-    return std::clamp(std::ceil(density * step - 0.01f) / step, 0.125f, 8.0f);
 }
 
 static bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
@@ -74,8 +76,9 @@ Picture::~Picture() {
     uint64_t live = render_detail::CurrentContext();
     for (Raster& r : _rasters) {
         if (r.texture && r.context == live && live != 0) SDL_DestroyTexture(r.texture);
-        if (r.surface) SDL_FreeSurface(r.surface);
+        if (r.surface && r.surface != _bitmap) SDL_FreeSurface(r.surface);
     }
+    if (_bitmap) SDL_FreeSurface(_bitmap);
 }
 
 std::shared_ptr<Picture> Picture::FromSurface(SDL_Surface* surface, std::string name) {
@@ -84,7 +87,7 @@ std::shared_ptr<Picture> Picture::FromSurface(SDL_Surface* surface, std::string 
     surface = ToArgb(surface);
     if (!surface) return nullptr;
     p->_size = {float(surface->w), float(surface->h)};
-    p->_rasters.push_back({1, nullptr, surface, 0});
+    p->_bitmap = surface;
     return p;
 }
 
@@ -106,11 +109,11 @@ std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string&
         }
         p->_size = {float(natural->w), float(natural->h)};
         float density = PreferredDensity();
-        if (density == 1.0f) {
-            p->_rasters.push_back({1, nullptr, ToArgb(natural), 0});
+        if (KeyOf(density) == KeyOf(1)) {
+            p->_rasters.push_back({1, nullptr, ToArgb(natural), 0, 0});
         } else {
             SDL_FreeSurface(natural);
-            if (SDL_Surface* s = p->Rasterise(density)) p->_rasters.push_back({density, nullptr, s, 0});
+            if (SDL_Surface* s = p->Rasterise(density)) p->_rasters.push_back({density, nullptr, s, 0, 0});
         }
     } else {
         SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
@@ -120,7 +123,7 @@ std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string&
         }
         s = ToArgb(s);
         p->_size = {float(s->w), float(s->h)};
-        p->_rasters.push_back({1, nullptr, s, 0});
+        p->_bitmap = s;
     }
     std::string sidecar = fullPath + ".json";
     std::ifstream in(sidecar);
@@ -152,48 +155,81 @@ std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string&
 SDL_Surface* Picture::Rasterise(float scale) const {
     int w = std::max(1, int(std::lround(_size.x * scale)));
     int h = std::max(1, int(std::lround(_size.y * scale)));
+    if (_bitmap) {
+        if (w == _bitmap->w && h == _bitmap->h) return _bitmap;
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (out && SDL_SoftStretchLinear(_bitmap, nullptr, out, nullptr) != 0) {
+            SDL_FreeSurface(out);
+            out = nullptr;
+        }
+        return out;
+    }
     return ToArgb(IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(_svg.data(), int(_svg.size())), w, h));
 }
 
-SDL_Texture* Picture::TextureFor(SDL_Renderer* renderer, float density, float& texScale) const {
-    uint64_t live = render_detail::CurrentContext();
-    float scale = 1;
-    if (IsVector()) {
-        scale = QuantiseDensity(density);
-        float side = std::max(_size.x, _size.y);
-        if (side * scale > kMaxTextureSide) scale = std::max(0.125f, kMaxTextureSide / side);
+bool Picture::WantedBefore(int key, uint64_t frame) const {
+    Wish* oldest = &_wishes[0];
+    for (Wish& w : _wishes) {
+        if (w.key == key) {
+            bool before = w.frame + 1 == frame;
+            if (w.frame + 1 < frame)
+                w.frame = frame; // a gap: start counting again
+            else if (before)
+                w.frame = frame;
+            return before;
+        }
+        if (w.frame < oldest->frame) oldest = &w;
     }
+    *oldest = {key, frame};
+    return false;
+}
+
+Picture::Raster& Picture::MakeRaster(float scale, uint64_t frame) const {
+    if (_rasters.size() >= kMaxRasters) {
+        auto old = std::min_element(_rasters.begin(), _rasters.end(),
+                                    [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
+        if (old->texture && old->context == render_detail::CurrentContext()) SDL_DestroyTexture(old->texture);
+        if (old->surface && old->surface != _bitmap) SDL_FreeSurface(old->surface);
+        _rasters.erase(old);
+    }
+    _rasters.push_back({scale, nullptr, nullptr, 0, frame});
+    return _rasters.back();
+}
+
+SDL_Texture* Picture::TextureFor(SDL_Renderer* renderer, float density, uint64_t frame,
+                                 float& texScale) const {
+    uint64_t live = render_detail::CurrentContext();
+    float scale = ClampScale(density);
+    float side = std::max(_size.x, _size.y);
+    if (side * scale > kMaxTextureSide) scale = std::max(kMinScale, kMaxTextureSide / side);
+    int key = KeyOf(scale);
     Raster* found = nullptr;
     for (Raster& r : _rasters)
-        if (r.scale == scale || !IsVector()) {
-            found = &r;
-            break;
-        }
+        if (KeyOf(r.scale) == key) found = &r;
+    if (!found && (_rasters.empty() || WantedBefore(key, frame))) found = &MakeRaster(scale, frame);
     if (!found) {
-        if (_rasters.size() >= kMaxRasters) {
-            Raster& old = _rasters.front();
-            if (old.texture && old.context == live) SDL_DestroyTexture(old.texture);
-            if (old.surface) SDL_FreeSurface(old.surface);
-            _rasters.erase(_rasters.begin());
+        // Nearest in ratio, preferring a larger raster (drawn smaller stays sharp).
+        float best = 1e9f;
+        for (Raster& r : _rasters) {
+            float ratio = r.scale >= scale ? r.scale / scale : 2 * scale / r.scale;
+            if (ratio < best) {
+                best = ratio;
+                found = &r;
+            }
         }
-        SDL_Surface* s = Rasterise(scale);
-        if (!s) return nullptr;
-        _rasters.push_back({scale, nullptr, s, 0});
-        found = &_rasters.back();
     }
+    found->lastUsed = frame;
     if (found->texture && found->context != live) found->texture = nullptr;
     if (!found->texture) {
-        if (!found->surface && IsVector()) found->surface = Rasterise(found->scale);
+        if (!found->surface) found->surface = Rasterise(found->scale);
         if (!found->surface) return nullptr;
         found->texture = SDL_CreateTextureFromSurface(renderer, found->surface);
         if (!found->texture) return nullptr;
         SDL_SetTextureBlendMode(found->texture, SDL_BLENDMODE_BLEND);
         found->context = live;
-        // Vector pictures can be rasterised again; bitmaps keep their pixels for the next renderer.
-        if (IsVector()) {
-            SDL_FreeSurface(found->surface);
-            found->surface = nullptr;
-        }
+        // Pixels can be made again from the source when a new renderer needs them.
+        if (found->surface != _bitmap) SDL_FreeSurface(found->surface);
+        found->surface = nullptr;
     }
     texScale = found->scale;
     return found->texture;

@@ -45,15 +45,16 @@ public:
     const Borders& Border() const { return _border; }
     void SetBorder(const Borders& b) { _border = b; }
 
-    /// Raster density vector pictures are decoded at ahead of their first draw (set from the main camera).
+    /// Screen pixels per picture pixel that vector pictures are decoded at ahead of their first draw (the
+    /// main camera's).
     static void SetPreferredDensity(float density);
     static float PreferredDensity();
-    /// Rounds a density to the steps rasterisations are cached at.
-    static float QuantiseDensity(float density);
 
-    /// The texture for drawing at `density` screen pixels per picture pixel; `texScale` receives texture
-    /// pixels per picture pixel. Main thread only.
-    SDL_Texture* TextureFor(SDL_Renderer* renderer, float density, float& texScale) const;
+    /// The texture for drawing at `density` screen pixels per picture pixel in frame `frame`; `texScale`
+    /// receives texture pixels per picture pixel. A size drawn in two frames running gets a raster of its own
+    /// (drawn pixel for pixel); a size that keeps changing (a scale tween) uses the nearest raster there is.
+    /// Main thread only.
+    SDL_Texture* TextureFor(SDL_Renderer* renderer, float density, uint64_t frame, float& texScale) const;
     /// How many rasterisations are cached.
     size_t RasterCount() const { return _rasters.size(); }
 
@@ -64,16 +65,24 @@ private:
         SDL_Texture* texture = nullptr;
         SDL_Surface* surface = nullptr; // decoded ahead, turned into the texture at first use
         uint64_t context = 0;
+        uint64_t lastUsed = 0;
+    };
+    struct Wish {
+        int key = -1;
+        uint64_t frame = 0;
     };
     SDL_Surface* Rasterise(float scale) const;
-    void ReadSidecar(const std::string& fullPath);
+    Raster& MakeRaster(float scale, uint64_t frame) const;
+    bool WantedBefore(int key, uint64_t frame) const;
 
     std::string _path;
     std::vector<uint8_t> _svg;
+    SDL_Surface* _bitmap = nullptr; // the pixels of a bitmap picture, scaled copies are made from it
     Vec2 _size;
     Vec2 _pivot{0.5f, 0.5f};
     Borders _border;
     mutable std::vector<Raster> _rasters;
+    mutable Wish _wishes[4];
 };
 
 } // namespace eng

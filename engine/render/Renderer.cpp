@@ -134,6 +134,9 @@ void Renderer::Blit(SDL_Texture* texture, const SDL_Rect& src, Rect piece, const
     if (p.flipX) piece.x = d.x + d.w - (piece.x - d.x) - piece.w;
     if (p.flipY) piece.y = d.y + d.h - (piece.y - d.y) - piece.h;
     SDL_FRect dst = ToSdl(piece, _height);
+    // Within a pixel of the texture's own size: draw pixel for pixel, the fast path of the software renderer.
+    if (p.rotation == 0 && std::fabs(dst.w - float(src.w)) < 1 && std::fabs(dst.h - float(src.h)) < 1)
+        dst = {std::round(dst.x), std::round(dst.y), float(src.w), float(src.h)};
     int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
     if (p.rotation == 0 && flip == 0) {
         SDL_RenderCopyF(_sdl, texture, &src, &dst);
@@ -160,7 +163,8 @@ void Renderer::DrawPicture(const Picture& picture, const DrawParams& p) {
 void Renderer::DrawPicture(const Picture& picture, const Rect& source, const DrawParams& p) {
     if (p.dest.w <= 0 || p.dest.h <= 0 || source.w <= 0 || source.h <= 0) return;
     float ts = 1;
-    SDL_Texture* tex = picture.TextureFor(_sdl, _density * p.dest.w / source.w, ts);
+    float density = std::max(p.dest.w / source.w, p.dest.h / source.h);
+    SDL_Texture* tex = picture.TextureFor(_sdl, density, _frame, ts);
     if (!tex || !Modulate(tex, p.color)) return;
     float ph = picture.PixelSize().y;
     SDL_Rect src{int(std::lround(source.x * ts)), int(std::lround((ph - source.y - source.h) * ts)),
@@ -173,8 +177,9 @@ void Renderer::DrawSliced(const Picture& picture, const DrawParams& p, float bor
     Vec2 size = picture.PixelSize();
     if (!b.Any()) return DrawPicture(picture, p);
     if (p.dest.w <= 0 || p.dest.h <= 0) return;
+    if (borderScale <= 0) borderScale = _density;
     float ts = 1;
-    SDL_Texture* tex = picture.TextureFor(_sdl, _density * borderScale, ts);
+    SDL_Texture* tex = picture.TextureFor(_sdl, borderScale, _frame, ts);
     if (!tex || !Modulate(tex, p.color)) return;
     // Screen sizes of the borders, shrunk together when the destination is smaller than both.
     float l = b.left * borderScale, r = b.right * borderScale, bo = b.bottom * borderScale,
@@ -211,7 +216,7 @@ void Renderer::DrawTiled(const Picture& picture, const DrawParams& p, Vec2 tileS
     if (p.dest.w <= 0 || p.dest.h <= 0 || tileSize.x <= 0.01f || tileSize.y <= 0.01f) return;
     Vec2 size = picture.PixelSize();
     float ts = 1;
-    SDL_Texture* tex = picture.TextureFor(_sdl, _density * tileSize.x / size.x, ts);
+    SDL_Texture* tex = picture.TextureFor(_sdl, tileSize.x / size.x, _frame, ts);
     if (!tex || !Modulate(tex, p.color)) return;
     int tw = int(std::lround(size.x * ts)), th = int(std::lround(size.y * ts));
     for (float y = 0; y < p.dest.h; y += tileSize.y)

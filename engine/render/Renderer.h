@@ -78,8 +78,9 @@ public:
     /// Reads the window's current size and resizes to it when it changed.
     void SyncWindowSize();
 
-    /// Screen pixels per picture pixel used to choose how sharp vector pictures are rasterised; the world
-    /// pass sets it from each camera, and it is reset to 1 before each overlay pass.
+    /// Screen pixels per picture pixel of the current pass: the world pass sets it from each camera, overlays
+    /// from their canvas scale (it is reset to 1 before each). Nine-sliced borders use it by default; other
+    /// draws pick their raster from the size they draw at.
     void SetPictureDensity(float screenPixelsPerPicturePixel) { _density = screenPixelsPerPicturePixel; }
     float PictureDensity() const { return _density; }
 
@@ -91,8 +92,8 @@ public:
     /// Draws the part `source` of a picture (picture pixels, origin at its bottom-left) into `p.dest`.
     void DrawPicture(const Picture& picture, const Rect& source, const DrawParams& p);
     /// Draws a picture nine-sliced: corners keep their size (borders in picture pixels times `borderScale`
-    /// screen pixels), edges and centre stretch to fill `p.dest`.
-    void DrawSliced(const Picture& picture, const DrawParams& p, float borderScale = 1);
+    /// screen pixels; 0 uses the pass's picture density), edges and centre stretch to fill `p.dest`.
+    void DrawSliced(const Picture& picture, const DrawParams& p, float borderScale = 0);
     /// Repeats a picture across `p.dest` from its bottom-left, each copy `tileSize` screen pixels.
     void DrawTiled(const Picture& picture, const DrawParams& p, Vec2 tileSize);
 

@@ -335,3 +335,22 @@ TEST_F(RenderFixture, ParticlesStopEmittingAndReportStoppedOnceAllHaveDied) {
     engine.Run(60);
     EXPECT_TRUE(ps->IsStopped());
 }
+
+TEST_F(RenderFixture, VectorPicturesRasteriseForASteadySizeButNotForEveryFrameOfAScaleChange) {
+    SpriteRenderer* s = Sprite("render/red.svg", {0, 0, 0});
+    std::shared_ptr<Picture> pic = s->GetPicture();
+    engine.Step();
+    size_t settled = pic->RasterCount();
+    for (int i = 0; i < 30; ++i) {
+        s->GetTransform().SetLocalScale({1 + i * 0.05f, 1 + i * 0.05f, 1});
+        engine.Step();
+    }
+    EXPECT_LE(pic->RasterCount(), settled + 1) << "a size that changes every frame reuses the nearest raster";
+    s->GetTransform().SetLocalScale({2, 2, 1});
+    engine.Run(2);
+    float scale = 0;
+    ASSERT_TRUE(pic->TextureFor(engine.GetRenderer().Sdl(), 2 * camera->PixelsPerUnit() / 100,
+                                engine.GetRenderer().FrameCount(), scale));
+    EXPECT_NEAR(scale, 2 * camera->PixelsPerUnit() / 100, 1e-3f) << "a steady size gets its own raster";
+    ExpectColor(PixelAt({0.9f, 0.9f, 0}), kRed);
+}
