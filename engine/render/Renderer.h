@@ -31,7 +31,7 @@ enum class TextVAlign : uint8_t { Top, Middle, Bottom };
 /// How a piece of text is drawn: font, pixel size, colour, alignment and wrapping.
 struct TextStyle {
     std::shared_ptr<Font> font; // null: the default font
-    float size = 24;            // pixel height of a line
+    float size = 24;            // font size in pixels
     Color color;
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Top;

@@ -21,7 +21,7 @@ public:
     void SetText(const std::string& text) { _text = text; }
     const std::shared_ptr<Font>& GetFont() const { return _font; }
     void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
-    /// Height of a line in world units.
+    /// Font size in world units.
     float Size() const { return _size; }
     void SetSize(float size) { _size = size; }
     Color GetColor() const { return _color; }
