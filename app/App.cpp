@@ -1,7 +1,9 @@
 #include "app/App.h"
 
+#include "app/DemoController.h"
 #include "app/ScriptRunner.h"
 #include "engine/app/Engine.h"
+#include "engine/data/Registry.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -81,10 +83,11 @@ int App::Run() {
     options.headless = _cl.headless;
     options.width = _cl.width;
     options.height = _cl.height;
-    options.storeDir = _cl.storeDir;
+    options.storeDir = _cl.storeDir; // empty: the user's data folder
     options.language = _cl.language;
     options.seed = _cl.seed.value_or(0);
     eng::Engine engine(options);
+    DemoController::Register(eng::Registry::Instance());
     if (!LoadScene(engine)) return 2;
     int status = Play(engine);
     if (!_cl.screenshot.empty()) {

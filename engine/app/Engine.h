@@ -31,7 +31,7 @@ struct EngineOptions {
     bool headless = true;
     int width = 540;
     int height = 960;
-    std::string storeDir;          // empty: the user's data folder
+    std::string storeDir = ":memory:"; // a folder; empty: the user's data folder; ":memory:" keeps nothing
     uint64_t seed = 0;
     std::string language;          // empty: the stored or the system language
     std::vector<std::string> assetRoots; // empty: the source and build asset folders

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -223,7 +224,7 @@ public:
             FieldTraits<F>::Read(
                 j, [self, member]() -> F& { return static_cast<T*>(self.Get())->*member; }, ctx);
         };
-        _type.fields.push_back(std::move(f));
+        Push(std::move(f));
         return *this;
     }
 
@@ -252,7 +253,7 @@ public:
             ctx.Error("expected one of " + all + ", got " +
                       (j.is_string() ? "'" + j.get<std::string>() + "'" : j.dump()));
         };
-        _type.fields.push_back(std::move(f));
+        Push(std::move(f));
         return *this;
     }
 
@@ -265,7 +266,7 @@ public:
         f.read = [reader](Component& c, const Json& j, FieldContext& ctx) {
             reader(static_cast<T&>(c), j, ctx);
         };
-        _type.fields.push_back(std::move(f));
+        Push(std::move(f));
         return *this;
     }
 
@@ -291,6 +292,12 @@ public:
     }
 
 private:
+    void Push(FieldInfo f) {
+        // "type" names the component in data and "enabled" switches it: no field may take either name.
+        if (f.name == "type" || f.name == "enabled")
+            throw std::logic_error(_type.name + ": the field name '" + f.name + "' is reserved");
+        _type.fields.push_back(std::move(f));
+    }
     TypeBuilder& Add(std::string name, MethodArg::Kind kind, std::function<void(T&, const MethodArg&)> fn) {
         _type.methods.push_back(
             {std::move(name), kind, [fn](Component& c, const MethodArg& a) { fn(static_cast<T&>(c), a); }});

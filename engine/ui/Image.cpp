@@ -11,7 +11,7 @@ void Image::Register(Registry& r) {
     r.Add<Image>("Image")
         .Base<Graphic>()
         .Field("picture", &Image::_picture)
-        .Enum("type", &Image::_type,
+        .Enum("imageType", &Image::_type,
               {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}})
         .Enum("fillMethod", &Image::_fillMethod,
               {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}})
