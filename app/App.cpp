@@ -1,10 +1,12 @@
 #include "app/App.h"
 
 #include "app/DemoController.h"
+#include "app/Recorder.h"
 #include "app/ScriptRunner.h"
 #include "engine/app/Engine.h"
 #include "engine/data/Registry.h"
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -78,7 +80,24 @@ int App::Play(eng::Engine& engine) {
     return 0;
 }
 
+/// A recorded script names the seed and screen size it was played with; a replay starts the same way.
+static void ApplyScriptSetup(CommandLine& cl) {
+    std::vector<ScriptLine> lines;
+    std::string error;
+    if (cl.script.empty() || !Script::Load(cl.script, lines, error)) return;
+    for (const ScriptLine& l : lines) {
+        if (l.words.size() != 2) continue;
+        uint64_t seed = 0;
+        const std::string& w = l.words[1];
+        if (l.words[0] == "seed" && !cl.seed &&
+            std::from_chars(w.data(), w.data() + w.size(), seed).ec == std::errc())
+            cl.seed = seed;
+        if (l.words[0] == "size") std::sscanf(l.words[1].c_str(), "%dx%d", &cl.width, &cl.height);
+    }
+}
+
 int App::Run() {
+    ApplyScriptSetup(_cl);
     eng::EngineOptions options;
     options.headless = _cl.headless;
     options.width = _cl.width;
@@ -86,10 +105,20 @@ int App::Run() {
     options.storeDir = _cl.storeDir; // empty: the user's data folder
     options.language = _cl.language;
     options.seed = _cl.seed.value_or(0);
+    options.fixedStep = !_cl.record.empty(); // a recording replays frame for frame
     eng::Engine engine(options);
     DemoController::Register(eng::Registry::Instance());
     if (!LoadScene(engine)) return 2;
+    Recorder recorder;
+    if (!_cl.record.empty()) {
+        std::string error;
+        if (!recorder.Start(engine, _cl.record, options.seed, error)) {
+            std::fprintf(stderr, "vaultrush: %s\n", error.c_str());
+            return 2;
+        }
+    }
     int status = Play(engine);
+    recorder.Stop();
     if (!_cl.screenshot.empty()) {
         std::string error;
         if (!Screenshot(engine, _cl.screenshot, error)) {

@@ -336,6 +336,14 @@ void ScriptRunner::AddBuiltInVerbs() {
         if (r.hooks.pointerUp) r.hooks.pointerUp();
         return Ok();
     });
+    // A recorded script's set-up lines: the app applies them before the engine starts.
+    AddVerb("seed", 1, 1, "seed N", [](ScriptRunner&, Args a) {
+        float n;
+        return ParseFloat(a[0], n) ? Ok() : Error("expected a whole number");
+    });
+    AddVerb("size", 1, 1, "size WIDTHxHEIGHT", [](ScriptRunner&, Args a) {
+        return a[0].find('x') != std::string::npos ? Ok() : Error("expected WIDTHxHEIGHT");
+    });
     AddVerb("key down", 1, 1, "key down NAME", [](ScriptRunner& r, Args a) {
         if (r.hooks.key) r.hooks.key(a[0], true);
         return Ok();

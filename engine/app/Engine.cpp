@@ -15,7 +15,7 @@ static Engine* g_engine = nullptr;
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (g_engine) throw std::logic_error("only one Engine may run at a time");
     g_engine = this;
-    _clock = std::make_unique<Clock>(_options.headless ? Clock::Mode::Manual : Clock::Mode::Real);
+    _clock = std::make_unique<Clock>(_options.headless || _options.fixedStep ? Clock::Mode::Manual : Clock::Mode::Real);
     Screen::Set(_options.width, _options.height, Screen::Dpi());
     if (_options.assetRoots.empty()) _options.assetRoots = {VR_SOURCE_ASSETS, VR_BUILD_ASSETS};
     _audio = CreateAudioDevice(_options.headless, *_clock);

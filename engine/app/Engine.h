@@ -33,6 +33,7 @@ struct EngineOptions {
     int height = 960;
     std::string storeDir = ":memory:"; // a folder; empty: the user's data folder; ":memory:" keeps nothing
     uint64_t seed = 0;
+    bool fixedStep = false;        // a window with the manual 1/60 s clock (recording; headless always is)
     std::string language;          // empty: the stored or the system language
     std::vector<std::string> assetRoots; // empty: the source and build asset folders
 };

@@ -64,24 +64,29 @@ void Input::Apply(const Reading& r) {
         _down = _held = true;
         _position = r.position;
         _pointerId = r.pointerId;
+        if (_observer) _observer({Applied::Kind::Down, _position});
         return;
     case Reading::Kind::Move:
         if (_held && r.pointerId != _pointerId) return;
         _position = r.position;
         if (!_held) _pointerId = r.pointerId;
+        if (_observer && _held) _observer({Applied::Kind::Move, _position});
         return;
     case Reading::Kind::Up:
         if (!_held || r.pointerId != _pointerId) return;
         _held = false;
         _up = true;
         if (r.hasPosition) _position = r.position;
+        if (_observer) _observer({Applied::Kind::Up, _position});
         return;
     case Reading::Kind::Key: {
         auto it = std::find_if(_keys.begin(), _keys.end(),
                                [&](const KeyState& k) { return SameName(k.name, r.key); });
         if (it == _keys.end()) it = _keys.insert(_keys.end(), KeyState{r.key});
         if (r.keyDown && !it->held) it->pressed = true;
+        bool changed = it->held != r.keyDown;
         it->held = r.keyDown;
+        if (_observer && changed) _observer({Applied::Kind::Key, _position, it->name, r.keyDown});
         return;
     }
     }

@@ -61,6 +61,16 @@ public:
     void InjectPointerUp(Vec2 screen);
     void InjectKey(std::string_view name, bool down);
 
+    /// A reading as it takes effect, for a recorder: pointer readings carry a position, keys a name.
+    struct Applied {
+        enum class Kind { Down, Move, Up, Key } kind;
+        Vec2 position;
+        std::string_view key;
+        bool keyDown = false;
+    };
+    /// Hears every reading that takes effect, in order, at the start of its frame (null: nobody).
+    void SetObserver(std::function<void(const Applied&)> observer) { _observer = std::move(observer); }
+
 private:
     struct Reading {
         enum class Kind { Down, Move, Up, Key };
@@ -86,6 +96,7 @@ private:
     bool _systemInput;
     std::function<void()> _onQuit;
     std::function<void(int, int)> _onResize;
+    std::function<void(const Applied&)> _observer;
     std::vector<Reading> _queue;
     std::vector<Reading> _applying;
     std::vector<KeyState> _keys;
