@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/DemoController.h"
+#include "app/Linter.h"
 #include "app/Recorder.h"
 #include "app/ScriptRunner.h"
 #include "engine/app/Engine.h"
@@ -99,7 +100,7 @@ static void ApplyScriptSetup(CommandLine& cl) {
 int App::Run() {
     ApplyScriptSetup(_cl);
     eng::EngineOptions options;
-    options.headless = _cl.headless;
+    options.headless = _cl.headless || _cl.lint; // checking data needs no window
     options.width = _cl.width;
     options.height = _cl.height;
     options.storeDir = _cl.storeDir; // empty: the user's data folder
@@ -108,6 +109,15 @@ int App::Run() {
     options.fixedStep = !_cl.record.empty(); // a recording replays frame for frame
     eng::Engine engine(options);
     DemoController::Register(eng::Registry::Instance());
+    if (_cl.lint) {
+        Linter linter(engine);
+        std::vector<std::string> problems = linter.Run();
+        for (const std::string& p : problems)
+            std::fprintf(stderr, "%s\n", p.c_str());
+        std::printf("lint: %zu templates checked, %zu problems\n", linter.Templates().size(),
+                    problems.size());
+        return problems.empty() ? 0 : 2;
+    }
     if (!LoadScene(engine)) return 2;
     Recorder recorder;
     if (!_cl.record.empty()) {

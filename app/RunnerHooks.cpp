@@ -27,7 +27,10 @@ void App::WireHooks(ScriptRunner& runner, eng::Engine& engine) {
     h.key = [e](const std::string& name, bool down) { e->GetInput().InjectKey(name, down); };
     h.tilt = [e](std::optional<eng::Vec3> v) { e->GetInput().SetAccelerationOverride(v); };
     h.screenshot = [e](const std::string& path, std::string& error) {
-        return e->GetRenderer().Screenshot(path, &error);
+        if (!e->GetRenderer().Screenshot(path, &error)) return false;
+        if (!e->GetRenderer().Headless())
+            e->Step(); // a window saves its picture at the end of the next frame
+        return true;
     };
     h.textOf = [](eng::GameObject* go) -> std::optional<std::string> {
         if (auto* t = go->GetComponent<eng::Text>()) return t->GetText();

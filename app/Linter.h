@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace eng {
+class Engine;
+}
+
+namespace vr {
+
+/// Checks every scene and room template the game ships and reports each problem with file, object and field.
+class Linter {
+public:
+    explicit Linter(eng::Engine& engine) : _engine(engine) {}
+    /// Checks everything; returns the problems found (empty: all is well).
+    std::vector<std::string> Run();
+    /// Asset paths of every template under the asset folders' scenes/ and rooms/.
+    std::vector<std::string> Templates() const;
+
+private:
+    eng::Engine& _engine;
+};
+
+} // namespace vr
