@@ -6,6 +6,9 @@
 #include "app/ScriptRunner.h"
 #include "engine/app/Engine.h"
 #include "engine/data/Registry.h"
+#ifdef VR_HAS_GAME
+#include "game/GameTypes.h"
+#endif
 
 #include <charconv>
 #include <cstdio>
@@ -109,6 +112,10 @@ int App::Run() {
     options.fixedStep = !_cl.record.empty(); // a recording replays frame for frame
     eng::Engine engine(options);
     DemoController::Register(eng::Registry::Instance());
+#ifdef VR_HAS_GAME
+    RegisterGameTypes(eng::Registry::Instance());
+    RegisterGameLoaders(engine.GetResources());
+#endif
     if (_cl.lint) {
         Linter linter(engine);
         std::vector<std::string> problems = linter.Run();

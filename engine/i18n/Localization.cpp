@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -91,28 +92,55 @@ const Localization::Table& Localization::TableFor(const std::string& lang) const
     auto found = _tables.find(lang);
     if (found != _tables.end()) return found->second;
     Table& table = _tables[lang];
-    const std::string asset = "i18n/" + lang + ".json";
-    std::string file = _resources.Resolve(asset);
-    if (file.empty()) {
+    // A language's texts: "i18n/<lang>.json" plus every file in "i18n/<lang>/", so each part of the game
+    // keeps its own table.
+    std::vector<std::pair<std::string, std::string>> files; // asset path, file
+    const std::string main = "i18n/" + lang + ".json";
+    if (std::string f = _resources.Resolve(main); !f.empty()) files.emplace_back(main, f);
+    std::vector<std::string> parts;
+    for (const std::string& root : _resources.Roots()) {
+        std::error_code ec;
+        std::filesystem::path dir = std::filesystem::path(root) / "i18n" / lang;
+        for (auto it = std::filesystem::directory_iterator(dir, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+            if (it->path().extension() == ".json")
+                parts.push_back("i18n/" + lang + "/" + it->path().filename().string());
+    }
+    std::sort(parts.begin(), parts.end());
+    parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
+    for (const std::string& p : parts)
+        files.emplace_back(p, _resources.Resolve(p));
+    if (files.empty()) {
         static std::set<std::string> reported; // one message per run, however many engines start
-        if (reported.insert(asset).second)
-            std::fprintf(stderr, "localization: missing translation table '%s'\n", asset.c_str());
+        if (reported.insert(main).second)
+            std::fprintf(stderr, "localization: missing translation table '%s'\n", main.c_str());
         return table;
     }
-    std::ifstream in(file);
-    nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-    if (!data.is_object()) {
-        std::fprintf(stderr, "localization: '%s' is not a JSON object of texts\n", asset.c_str());
-        return table;
-    }
-    for (auto& [key, text] : data.items()) {
-        if (text.is_string())
-            table.emplace(key, text.get<std::string>());
-        else
-            std::fprintf(stderr, "localization: '%s': the value of '%s' is not a text\n", asset.c_str(),
-                         key.c_str());
+    for (auto& [asset, file] : files) {
+        std::ifstream in(file);
+        nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+        if (!data.is_object()) {
+            std::fprintf(stderr, "localization: '%s' is not a JSON object of texts\n", asset.c_str());
+            continue;
+        }
+        for (auto& [key, text] : data.items()) {
+            if (!text.is_string())
+                std::fprintf(stderr, "localization: '%s': the value of '%s' is not a text\n", asset.c_str(),
+                             key.c_str());
+            else if (!table.emplace(key, text.get<std::string>()).second)
+                std::fprintf(stderr, "localization: '%s': '%s' is already defined\n", asset.c_str(),
+                             key.c_str());
+        }
     }
     return table;
+}
+
+std::vector<std::string> Localization::Keys(const std::string& lang) const {
+    std::vector<std::string> keys;
+    for (auto& [k, v] : TableFor(Normalize(lang)))
+        keys.push_back(k);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 } // namespace eng

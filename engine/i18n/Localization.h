@@ -34,6 +34,8 @@ public:
     std::string Get(const std::string& key, const std::string& lang) const;
     /// Whether language `lang` (default: the current one) has a text for `key`.
     bool Has(const std::string& key, const std::string& lang = "") const;
+    /// Every key a language's tables define, sorted.
+    std::vector<std::string> Keys(const std::string& lang) const;
 
     /// Adds a language-change listener; returns its token.
     int AddListener(Listener listener);

@@ -113,3 +113,17 @@ TEST(Localization, SystemLanguageFromTheLocale) {
             unsetenv(vars[i]);
     }
 }
+
+TEST_F(LocalizationTest, EachPartOfTheGameMayKeepItsOwnTable) {
+    fs::create_directories(fs::path(root) / "i18n" / "en-US");
+    std::ofstream(fs::path(root) / "i18n" / "en-US" / "menu.json")
+        << R"({"Menu.Play": "Play", "OnlyEn": "twice"})";
+    Localization loc(*resources);
+    loc.SetLanguage("en-US");
+    EXPECT_EQ(loc.Get("Menu.Play"), "Play");
+    EXPECT_EQ(loc.Get("Help.PackComplete"), "Pack complete!");
+    EXPECT_EQ(loc.Get("OnlyEn"), "x") << "the first definition of a key wins";
+    auto keys = loc.Keys("en-US");
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(keys.size(), 4u);
+}

@@ -1,0 +1,10 @@
+#include "engine/data/Registry.h"
+#include "game/GameTypes.h"
+
+namespace vr {
+
+void RegisterGameUiTypes(eng::Registry& registry) {
+    (void)registry;
+}
+
+} // namespace vr
