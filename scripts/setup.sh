@@ -5,7 +5,7 @@ packages=(
   cmake make ninja-build g++ pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev
-  libgtest-dev googletest libcpp-httplib-dev
+  libgtest-dev googletest
   fonts-dejavu-core xvfb xauth
 )
 missing=()
