@@ -44,6 +44,7 @@ struct FieldInfo {
     FieldKind elementKind = FieldKind::Int;   // for arrays
     std::type_index assetType = typeid(void); // for assets (or arrays of them)
     std::string detail;                       // referenced component type, enum names, ...
+    bool translationKey = false;              // a string naming a translation key (the linter checks both languages)
     std::function<void(Component&, const Json&, FieldContext&)> read;
 };
 
@@ -225,6 +226,13 @@ public:
                 j, [self, member]() -> F& { return static_cast<T*>(self.Get())->*member; }, ctx);
         };
         Push(std::move(f));
+        return *this;
+    }
+
+    /// A string field holding a translation key; the linter checks every language has it.
+    TypeBuilder& TranslationKey(std::string name, std::string T::*member) {
+        Field(std::move(name), member);
+        _type.fields.back().translationKey = true;
         return *this;
     }
 
