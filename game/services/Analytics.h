@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/core/Component.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Registry;
+}
+
+namespace vr {
+
+/// The analytics stand-in: each report is one JSON line appended to "analytics.jsonl" in the store's
+/// folder (kept in memory for a store without a folder). Failures are dropped.
+class Analytics : public eng::Component {
+public:
+    static constexpr const char* LOG_SHOW_SCREEN = "ShowScreen";
+    static constexpr const char* FILE_NAME = "analytics.jsonl";
+
+    /// The scene's analytics object, created on first use when the scene has none.
+    static Analytics* Instance();
+    /// Reports nothing (kept for screens that log their name).
+    void LogEvent(const std::string& name);
+    /// Reports an event with text parameters; never throws.
+    void Report(const std::string& event, const std::map<std::string, std::string>& parameters);
+    /// Reports through the scene's instance; never throws.
+    static void Send(const std::string& event, const std::map<std::string, std::string>& parameters);
+    /// Every line reported in this run, oldest first.
+    const std::vector<std::string>& Lines() const { return _lines; }
+    /// The file the lines go to; empty when kept in memory.
+    std::string FilePath() const;
+
+    static void Register(eng::Registry& registry);
+
+private:
+    std::vector<std::string> _lines;
+};
+
+} // namespace vr

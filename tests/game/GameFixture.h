@@ -1,0 +1,103 @@
+#pragma once
+#include "app/App.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "engine/app/Engine.h"
+#include "engine/data/Registry.h"
+#include "game/GameTypes.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace vr {
+
+/// Boots the real main scene headless: a memory store (or a temporary folder), the game types registered,
+/// helpers to run time and to tap objects through the script runner's input path.
+///
+/// Tests that need stored keys before the scene wakes override BeforeScene; tests that need a store on
+/// disk set `useTempStore` before SetUp runs (in the derived fixture's constructor).
+class GameFixture : public ::testing::Test {
+protected:
+    bool useTempStore = false;
+    std::string scenePath = "scenes/main.json";
+    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<ScriptRunner> runner;
+    std::filesystem::path tempDir;
+
+    /// Called after the engine starts and before the scene is loaded (seed the store here).
+    virtual void BeforeScene(eng::Store&) {}
+
+    void SetUp() override {
+        eng::EngineOptions options;
+        options.language = "en-US";
+        if (useTempStore) {
+            tempDir = std::filesystem::temp_directory_path() /
+                      ("vr_game_" + std::to_string(::getpid()) + "_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            std::filesystem::remove_all(tempDir);
+            std::filesystem::create_directories(tempDir);
+            options.storeDir = tempDir.string();
+        }
+        StartEngine(options);
+        BeforeScene(engine->GetStore());
+        LoadScene();
+    }
+
+    void TearDown() override {
+        runner.reset();
+        engine.reset();
+        if (!tempDir.empty()) std::filesystem::remove_all(tempDir);
+    }
+
+    void StartEngine(const eng::EngineOptions& options) {
+        runner.reset();
+        engine.reset();
+        engine = std::make_unique<eng::Engine>(options);
+        RegisterGameTypes(eng::Registry::Instance());
+        RegisterGameLoaders(engine->GetResources());
+        runner = std::make_unique<ScriptRunner>(*engine);
+        App::WireHooks(*runner, *engine);
+    }
+
+    void LoadScene() {
+        eng::LoadErrors errors;
+        eng::GameObject* root = engine->Templates().Instantiate(scenePath, nullptr, errors);
+        ASSERT_NE(root, nullptr) << errors.Joined();
+        engine->Step(); // Start runs before the first frame
+    }
+
+    /// Restarts the engine and the scene on the same store folder (a second launch of the game).
+    void Relaunch() {
+        eng::EngineOptions options = engine->Options();
+        StartEngine(options);
+        LoadScene();
+    }
+
+    void RunFrames(int frames) { engine->Run(frames); }
+    void RunSeconds(float seconds) { engine->Run(int(seconds * 60.0f + 0.5f)); }
+
+    /// Plays script lines ("tap Exit", "expect completed") through the runner; returns its result.
+    ScriptRunner::Result Play(const std::string& text) {
+        std::vector<ScriptLine> lines;
+        std::string error;
+        if (!Script::Parse(text, lines, error)) return ScriptRunner::Error(error);
+        return runner->Run(lines);
+    }
+    /// Taps an object by path or name through the input path.
+    ScriptRunner::Result Tap(const std::string& target) { return Play("tap " + target); }
+
+    eng::GameObject* Find(const std::string& nameOrPath) const { return runner->FindTarget(nameOrPath); }
+};
+
+/// Expects a script result to be Ok, showing its message otherwise.
+#define VR_EXPECT_OK(result)                                                                                 \
+    do {                                                                                                     \
+        auto _r = (result);                                                                                  \
+        EXPECT_EQ(_r.status, ::vr::ScriptRunner::Status::Ok) << _r.message;                                  \
+    } while (0)
+
+} // namespace vr
