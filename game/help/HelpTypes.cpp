@@ -1,10 +1,11 @@
 #include "engine/data/Registry.h"
 #include "game/GameTypes.h"
+#include "game/help/Master.h"
 
 namespace vr {
 
 void RegisterHelpTypes(eng::Registry& registry) {
-    (void)registry;
+    Master::Register(registry);
 }
 
 } // namespace vr
