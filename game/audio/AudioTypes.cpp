@@ -1,10 +1,11 @@
 #include "engine/data/Registry.h"
 #include "game/GameTypes.h"
+#include "game/audio/AudioManager.h"
 
 namespace vr {
 
 void RegisterGameAudioTypes(eng::Registry& registry) {
-    (void)registry;
+    AudioManager::Register(registry);
 }
 
 } // namespace vr
