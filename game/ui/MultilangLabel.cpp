@@ -11,7 +11,7 @@ namespace vr {
 
 void MultilangLabel::Register(eng::Registry& r) {
     r.Add<MultilangLabel>("MultilangLabel")
-        .Field("_translationKey", &MultilangLabel::_translationKey)
+        .TranslationKey("_translationKey", &MultilangLabel::_translationKey)
         .Method("UpdateState", &MultilangLabel::UpdateState);
 }
 
