@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/Bench.h"
 #include "app/CommandLine.h"
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (vr::IsBenchChild(args)) return vr::RunBenchChild(args);
     std::string error;
     auto cl = vr::CommandLine::Parse(args, error);
     if (!cl) {
@@ -21,5 +23,6 @@ int main(int argc, char** argv) {
         std::puts("Vault Rush " VR_VERSION);
         return 0;
     }
+    if (cl->bench) return vr::RunBench(*cl);
     return vr::App(*cl).Run();
 }

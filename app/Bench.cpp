@@ -1,0 +1,602 @@
+#include "app/Bench.h"
+
+#include "app/CommandLine.h"
+#include "engine/app/Engine.h"
+#include "engine/data/Registry.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Shortcuts.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <poll.h>
+#include <random>
+#include <signal.h>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vr {
+
+// [SECTION] Statistics
+
+BenchStats Summarise(std::vector<double> samples) {
+    BenchStats s;
+    s.count = samples.size();
+    if (samples.empty()) return s;
+    std::sort(samples.begin(), samples.end());
+    size_t n = samples.size();
+    s.min = samples.front();
+    s.max = samples.back();
+    s.median = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+    size_t rank = size_t(std::ceil(0.95 * double(n) - 1e-9));
+    s.p95 = samples[std::clamp<size_t>(rank, 1, n) - 1];
+    return s;
+}
+
+namespace {
+
+using Json = nlohmann::json;
+using BenchClock = std::chrono::steady_clock;
+
+constexpr int kReportFd = 3; // the pipe a child process reports on
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+double MsBetween(BenchClock::time_point a, BenchClock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// [SECTION] The bench's own component
+
+/// A small component for the bench's objects: it keeps a turning angle each frame and counts animation
+/// events.
+class BenchProbe : public eng::Component {
+public:
+    static void Register(eng::Registry& r) {
+        r.Add<BenchProbe>("BenchProbe").Field("spin", &BenchProbe::_spin).Method("Ping", &BenchProbe::Ping);
+    }
+    void Update() override {
+        _angle = std::fmod(_angle + _spin * eng::Engine::Get().GetClock().DeltaTime(), 360.0f);
+    }
+    /// Counts one animation event.
+    void Ping() { ++pings; }
+
+    static inline long pings = 0;
+
+private:
+    float _spin = 0;
+    float _angle = 0;
+};
+
+eng::EngineOptions HeadlessOptions() {
+    eng::EngineOptions o;
+    o.headless = true;
+    o.width = kWidth;
+    o.height = kHeight;
+    return o;
+}
+
+// [SECTION] Timed frames
+
+/// One frame in the engine's order, with the update part (everything but drawing) and the drawing timed
+/// apart.
+struct FrameTimes {
+    double update = 0;
+    double draw = 0;
+};
+
+FrameTimes TimedStep(eng::Engine& e) {
+    eng::Scene& scene = e.GetScene();
+    auto t0 = BenchClock::now();
+    e.GetClock().Tick();
+    float dt = e.GetClock().DeltaTime();
+    e.Queue().RunPending();
+    e.GetInput().Update();
+    if (eng::EventSystem* events = eng::EventSystem::Current()) events->Process(e.GetInput());
+    e.Physics().Advance(dt);
+    scene.RunStarts();
+    scene.Update();
+    e.Tweens().Update(dt, e.GetClock().UnscaledDeltaTime());
+    e.Animators().Update(dt);
+    e.Routines().Update();
+    scene.LateUpdate();
+    auto t1 = BenchClock::now();
+    e.GetRenderer().RenderFrame();
+    auto t2 = BenchClock::now();
+    scene.FlushDestroyed();
+    e.Audio().Update();
+    auto t3 = BenchClock::now();
+    return {MsBetween(t0, t1) + MsBetween(t2, t3), MsBetween(t1, t2)};
+}
+
+struct FrameSamples {
+    std::vector<double> update, frame;
+};
+
+FrameSamples MeasureFrames(eng::Engine& e, int warmup, int frames) {
+    for (int i = 0; i < warmup; ++i)
+        TimedStep(e);
+    FrameSamples s;
+    for (int i = 0; i < frames; ++i) {
+        FrameTimes t = TimedStep(e);
+        s.update.push_back(t.update);
+        s.frame.push_back(t.update + t.draw);
+    }
+    return s;
+}
+
+eng::GameObject* BuildJson(eng::Engine& e, const Json& scene, const std::string& name, std::string& error) {
+    eng::LoadErrors errors;
+    eng::GameObject* root = e.Templates().InstantiateJson(scene.dump(), name, nullptr, errors);
+    if (!root) error = errors.Joined();
+    return root;
+}
+
+// [SECTION] Scenes
+
+const char* const kPictures[] = {"bench/pictures/crate.svg", "bench/pictures/coin.svg",
+                                 "bench/pictures/gear.svg", "bench/pictures/leaf.svg"};
+
+Json Camera() {
+    return {{"name", "Main Camera"},
+            {"components",
+             Json::array({{{"type", "Camera"}, {"orthographicSize", 5}, {"backgroundColor", "#1d2540"}}})}};
+}
+
+Json UiRect(float x, float y, float w, float h) {
+    return {{"type", "RectTransform"}, {"anchoredPosition", {x, y}}, {"sizeDelta", {w, h}}};
+}
+
+/// A canvas with 20 images, 20 texts and 20 labelled buttons.
+Json StressCanvas() {
+    Json children = Json::array();
+    for (int row = 0; row < 20; ++row) {
+        float y = 437 - row * 46.0f;
+        children.push_back(
+            {{"name", fmt::format("Icon{:02}", row)},
+             {"components",
+              Json::array({UiRect(-210, y, 40, 40), {{"type", "Image"}, {"picture", kPictures[row % 4]}}})}});
+        children.push_back(
+            {{"name", fmt::format("Score{:02}", row)},
+             {"components", Json::array({UiRect(-40, y, 200, 36),
+                                         {{"type", "Text"},
+                                          {"text", fmt::format("Vault {} — {} coins", row, row * 37)},
+                                          {"fontSize", 20},
+                                          {"alignment", "MiddleLeft"}}})}});
+        Json label = {{"name", "Label"},
+                      {"components", Json::array({{{"type", "RectTransform"},
+                                                   {"anchorMin", {0, 0}},
+                                                   {"anchorMax", {1, 1}},
+                                                   {"sizeDelta", {0, 0}}},
+                                                  {{"type", "Text"},
+                                                   {"text", fmt::format("Open {}", row + 1)},
+                                                   {"fontSize", 18},
+                                                   {"color", "#ffffff"},
+                                                   {"alignment", "MiddleCenter"},
+                                                   {"raycastTarget", false}}})}};
+        children.push_back({{"name", fmt::format("Button{:02}", row)},
+                            {"components", Json::array({UiRect(180, y, 150, 40),
+                                                        {{"type", "Image"},
+                                                         {"picture", "bench/pictures/button.svg"},
+                                                         {"imageType", "Sliced"}},
+                                                        {{"type", "Button"}}})},
+                            {"children", Json::array({label})}});
+    }
+    return {{"name", "Canvas"},
+            {"components", Json::array({{{"type", "RectTransform"}},
+                                        {{"type", "Canvas"}},
+                                        {{"type", "CanvasScaler"},
+                                         {"uiScaleMode", "ScaleWithScreenSize"},
+                                         {"referenceResolution", {kWidth, kHeight}},
+                                         {"matchWidthOrHeight", 0.5}},
+                                        {{"type", "GraphicRaycaster"}}})},
+            {"children", children}};
+}
+
+/// 1,000 sprites of four pictures, 300 looping tweens on them and a 60-element canvas.
+bool BuildStressScene(eng::Engine& e, std::string& error) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> x(-2.6f, 2.6f), y(-4.8f, 4.8f), turn(0, 360);
+    Json sprites = Json::array();
+    for (int i = 0; i < 1000; ++i)
+        sprites.push_back({{"name", fmt::format("Sprite{:04}", i)},
+                           {"position", {x(rng), y(rng)}},
+                           {"rotation", turn(rng)},
+                           {"components", Json::array({{{"type", "SpriteRenderer"},
+                                                        {"picture", kPictures[i % 4]},
+                                                        {"sortingOrder", i % 10}}})}});
+    Json scene = {{"name", "Stress"},
+                  {"children", Json::array({Camera(),
+                                            {{"name", "EventSystem"},
+                                             {"components", Json::array({{{"type", "EventSystem"}}})}},
+                                            {{"name", "Sprites"}, {"children", sprites}},
+                                            StressCanvas()})}};
+    eng::GameObject* root = BuildJson(e, scene, "stress scene", error);
+    if (!root) return false;
+    eng::Transform* holder = root->GetTransform().Find("Sprites");
+    if (!holder) {
+        error = "the stress scene has no sprites";
+        return false;
+    }
+    const auto& all = holder->Children();
+    for (int i = 0; i < 300 && i < int(all.size()); ++i) {
+        eng::Transform& t = *all[size_t(i) * all.size() / 300];
+        float period = 0.8f + float(i % 5) * 0.3f;
+        if (i % 3 == 0) {
+            eng::Vec3 p = t.LocalPosition();
+            eng::tw::LocalMove(t, eng::Vec2{p.x + 0.4f, p.y + 0.3f}, period)
+                .SetLoops(-1, eng::LoopType::Yoyo)
+                .SetEase(eng::Ease::InOutSine);
+        } else if (i % 3 == 1) {
+            eng::tw::LocalRotate(t, 360, period * 2, eng::RotateMode::LocalAxisAdd)
+                .SetLoops(-1, eng::LoopType::Incremental)
+                .SetEase(eng::Ease::Linear);
+        } else if (auto* sprite = t.GetGameObject().GetComponent<eng::SpriteRenderer>()) {
+            eng::tw::Fade(*sprite, 0.25f, period).SetLoops(-1, eng::LoopType::Yoyo);
+        }
+    }
+    return true;
+}
+
+/// 50 animated crates (two states, events each loop) and, when rigid bodies exist, 200 falling into a box.
+bool BuildMotionScene(eng::Engine& e, bool bodies, std::string& error) {
+    Json children = Json::array({Camera()});
+    for (int i = 0; i < 50; ++i)
+        children.push_back(
+            {{"name", fmt::format("Animated{:02}", i)},
+             {"position", {-2.4f + float(i % 10) * 0.5f, 3.0f + float(i / 10) * 0.4f}},
+             {"components",
+              Json::array({{{"type", "SpriteRenderer"}, {"picture", kPictures[i % 4]}},
+                           {{"type", "BenchProbe"}},
+                           {{"type", "Animator"}, {"controller", "bench/bob.controller.json"}}})}});
+    if (bodies) {
+        auto wall = [](const char* name, float x, float y, float w, float h) {
+            return Json{{"name", name},
+                        {"position", {x, y}},
+                        {"components", Json::array({{{"type", "BoxCollider2D"}, {"size", {w, h}}}})}};
+        };
+        children.push_back(wall("Floor", 0, -4.8f, 6, 0.4f));
+        children.push_back(wall("LeftWall", -2.9f, 0, 0.4f, 10));
+        children.push_back(wall("RightWall", 2.9f, 0, 0.4f, 10));
+        for (int i = 0; i < 200; ++i) {
+            Json shape = i % 2 ? Json{{"type", "CircleCollider2D"}, {"radius", 0.12f}}
+                               : Json{{"type", "BoxCollider2D"}, {"size", {0.24f, 0.24f}}};
+            children.push_back(
+                {{"name", fmt::format("Body{:03}", i)},
+                 {"position",
+                  {-2.25f + float(i % 10) * 0.5f + float(i / 10 % 2) * 0.1f, -4.2f + float(i / 10) * 0.3f}},
+                 {"components", Json::array({{{"type", "Rigidbody2D"}}, shape})}});
+        }
+    }
+    return BuildJson(e, {{"name", "Motion"}, {"children", children}}, "motion scene", error) != nullptr;
+}
+
+// [SECTION] Child processes
+
+std::optional<long> StatusKb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    size_t n = std::char_traits<char>::length(key);
+    while (std::getline(in, line))
+        if (line.compare(0, n, key) == 0 && line.size() > n && line[n] == ':')
+            return std::atol(line.c_str() + n + 1);
+    return std::nullopt;
+}
+
+void Report(const std::string& line) {
+    std::string text = line + "\n";
+    for (size_t at = 0; at < text.size();) {
+        ssize_t n = write(kReportFd, text.data() + at, text.size() - at);
+        if (n <= 0) return;
+        at += size_t(n);
+    }
+}
+
+/// What a child reported and how long from just before it was started until its report arrived.
+struct ChildResult {
+    bool ok = false;
+    double ms = 0;
+    std::string line;
+    std::string error;
+};
+
+ChildResult RunChild(const std::string& mode) {
+    ChildResult r;
+    char self[4096];
+    ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len <= 0) {
+        r.error = "cannot find the game binary";
+        return r;
+    }
+    self[len] = 0;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        r.error = "cannot make a pipe";
+        return r;
+    }
+    std::string fd = std::to_string(kReportFd);
+    const char* argv[] = {self, "--bench-child", mode.c_str(), fd.c_str(), nullptr};
+    std::fflush(nullptr);
+    auto start = BenchClock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (fds[1] == kReportFd)
+            fcntl(kReportFd, F_SETFD, 0);
+        else
+            dup2(fds[1], kReportFd);
+        execv(self, const_cast<char* const*>(argv));
+        _exit(127);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        r.error = "cannot start a child process";
+        return r;
+    }
+    pollfd p{fds[0], POLLIN, 0};
+    char buf[256];
+    while (r.line.find('\n') == std::string::npos) {
+        if (poll(&p, 1, 30000) <= 0) {
+            kill(pid, SIGKILL);
+            r.error = "the child did not report";
+            break;
+        }
+        ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        r.line.append(buf, size_t(n));
+    }
+    auto end = BenchClock::now();
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (size_t nl = r.line.find('\n'); nl != std::string::npos) {
+        r.line.resize(nl);
+        r.ok = r.line.rfind("ok", 0) == 0;
+        r.ms = MsBetween(start, end);
+        if (!r.ok) r.error = r.line;
+    } else if (r.error.empty()) {
+        r.error = WIFSIGNALED(status)
+                      ? fmt::format("the child died of signal {}", WTERMSIG(status))
+                      : fmt::format("the child exited with {} before reporting", WEXITSTATUS(status));
+    }
+    return r;
+}
+
+int StartupChild(bool window) {
+    eng::EngineOptions o = HeadlessOptions();
+    o.headless = !window;
+    eng::Engine engine(o);
+    eng::LoadErrors errors;
+    if (!engine.Templates().Instantiate("bench/startup.json", nullptr, errors)) {
+        Report("error " + errors.Joined());
+        return 1;
+    }
+    engine.Step();
+    Report("ok");
+    return 0;
+}
+
+int MemoryChild() {
+    eng::Engine engine(HeadlessOptions());
+    std::string error;
+    if (!BuildStressScene(engine, error)) {
+        Report("error " + error);
+        return 1;
+    }
+    engine.Run(120);
+    auto hwm = StatusKb("VmHWM");
+    if (!hwm) {
+        Report("error no VmHWM in /proc/self/status");
+        return 1;
+    }
+    Report(fmt::format("ok {}", *hwm));
+    return 0;
+}
+
+// [SECTION] The table
+
+struct Row {
+    std::string name;
+    BenchStats stats;
+    std::string unit = "ms";
+    double target = 0; // 0: no target, for information
+    std::string note;
+};
+
+class Table {
+public:
+    void Add(Row row) {
+        Print(row);
+        _rows.push_back(std::move(row));
+    }
+    void Note(const std::string& name, const std::string& note) { Add(Row{name, {}, "", 0, note}); }
+    int Missed() const {
+        return int(std::count_if(_rows.begin(), _rows.end(), [](const Row& r) {
+            return r.target > 0 && r.stats.count > 0 && r.stats.median > r.target;
+        }));
+    }
+    static void Header() {
+        std::printf("%-50s %10s %10s %5s %12s  %s\n", "workload", "median", "p95", "n", "target", "result");
+        std::printf("%s\n", std::string(100, '-').c_str());
+    }
+
+private:
+    static void Print(const Row& r) {
+        if (r.stats.count == 0) {
+            std::printf("%-50s %10s %10s %5s %12s  %s\n", r.name.c_str(), "-", "-", "-", "-", r.note.c_str());
+        } else {
+            std::string target = r.target > 0 ? fmt::format("<= {:g} {}", r.target, r.unit) : "";
+            std::string result = r.target <= 0 ? "" : r.stats.median <= r.target ? "met" : ">>> MISSED <<<";
+            if (!r.note.empty()) result += (result.empty() ? "" : "  ") + r.note;
+            std::printf("%-50s %7.3f %-2s %7.3f %-2s %5zu %12s  %s\n", r.name.c_str(), r.stats.median,
+                        r.unit.c_str(), r.stats.p95, r.unit.c_str(), r.stats.count, target.c_str(),
+                        result.c_str());
+        }
+        std::fflush(stdout);
+    }
+    std::vector<Row> _rows;
+};
+
+// [SECTION] Workloads
+
+void StartupBench(Table& table, const std::string& mode, const std::string& name, int runs, double target) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        ChildResult r = RunChild(mode);
+        if (!r.ok) {
+            table.Note(name, "failed: " + r.error);
+            return;
+        }
+        ms.push_back(r.ms);
+    }
+    table.Add({name, Summarise(ms), "ms", target});
+}
+
+void StressBench(Table& table) {
+    ChildResult mem = RunChild("memory");
+    if (mem.ok) {
+        double mib = std::atof(mem.line.c_str() + 2) / 1024.0;
+        table.Add({"stress: peak memory (VmHWM, own process)", Summarise({mib}), "MiB", 32});
+    } else {
+        table.Note("stress: peak memory", "failed: " + mem.error);
+    }
+    eng::Engine engine(HeadlessOptions());
+    std::string error;
+    if (!BuildStressScene(engine, error)) {
+        table.Note("stress scene", "failed: " + error);
+        return;
+    }
+    FrameSamples s = MeasureFrames(engine, 60, 300);
+    std::string note =
+        fmt::format("{} objects, {} tweens", engine.GetScene().ObjectCount(), engine.Tweens().ActiveCount());
+    table.Add({"stress: update (all but drawing)", Summarise(s.update), "ms", 0.5, note});
+    table.Add({"stress: full frame, software drawing 540x960", Summarise(s.frame), "ms", 8});
+}
+
+void TemplateBench(Table& table) {
+    const std::string path = "bench/crowd.json";
+    eng::Engine engine(HeadlessOptions());
+    eng::Scene& scene = engine.GetScene();
+    auto instantiate = [&](auto&& build, std::vector<double>* made, std::vector<double>* cycle) {
+        eng::LoadErrors errors;
+        auto t0 = BenchClock::now();
+        eng::GameObject* root = build(errors);
+        if (!root) return errors.Joined();
+        engine.Physics().SyncTransforms();
+        auto t1 = BenchClock::now();
+        root->Destroy();
+        scene.FlushDestroyed();
+        auto t2 = BenchClock::now();
+        if (made) made->push_back(MsBetween(t0, t1));
+        if (cycle) cycle->push_back(MsBetween(t0, t2));
+        return std::string();
+    };
+    auto fromPath = [&](eng::LoadErrors& errors) {
+        return engine.Templates().Instantiate(path, nullptr, errors);
+    };
+    std::vector<double> first, uncached, made, cycle;
+    for (int i = 0; i < 10; ++i) {
+        engine.GetResources().UnloadUnused();
+        if (std::string e = instantiate(fromPath, i == 0 ? &first : &uncached, nullptr); !e.empty()) {
+            table.Note("template: 300 objects", "failed: " + e);
+            return;
+        }
+    }
+    std::string error;
+    std::shared_ptr<eng::TemplateAsset> asset = engine.GetResources().Load<eng::TemplateAsset>(path, &error);
+    if (!asset) {
+        table.Note("template: 300 objects", "failed: " + error);
+        return;
+    }
+    auto fromAsset = [&](eng::LoadErrors& errors) {
+        return engine.Templates().Instantiate(*asset, nullptr, errors);
+    };
+    for (int i = 0; i < 60; ++i)
+        instantiate(fromAsset, i < 5 ? nullptr : &made, i < 5 ? nullptr : &cycle);
+    table.Add({"template: first load, uncached (read, parse, decode)", Summarise(first), "ms"});
+    table.Add({"template: load again after unloading", Summarise(uncached), "ms"});
+    table.Add({"template: instantiate 300 cached", Summarise(made), "ms"});
+    table.Add({"template: instantiate + destroy 300 cached", Summarise(cycle), "ms", 4});
+}
+
+void MotionBench(Table& table) {
+    eng::Engine engine(HeadlessOptions());
+    bool bodies = eng::Registry::Instance().Find("Rigidbody2D") != nullptr;
+    std::string error;
+    if (!BuildMotionScene(engine, bodies, error)) {
+        table.Note("motion scene", "failed: " + error);
+        return;
+    }
+    BenchProbe::pings = 0;
+    FrameSamples s = MeasureFrames(engine, 30, 300);
+    std::string note = fmt::format("{} events fired", BenchProbe::pings);
+    if (bodies) {
+        note += fmt::format(", {} physics steps", engine.Physics().StepCount());
+        table.Add({"motion: 200 bodies + 50 animators, update", Summarise(s.update), "ms", 1, note});
+    } else {
+        table.Note("motion: 200 dynamic bodies", "not built yet (no Rigidbody2D)");
+        table.Add({"motion: 50 animators with events, update", Summarise(s.update), "ms", 1, note});
+    }
+}
+
+} // namespace
+
+// [SECTION] Entry points
+
+bool IsBenchChild(const std::vector<std::string>& args) {
+    return !args.empty() && args[0] == "--bench-child";
+}
+
+int RunBenchChild(const std::vector<std::string>& args) {
+    if (args.size() < 3 || args[2] != std::to_string(kReportFd)) return 2;
+    const std::string& mode = args[1];
+    try {
+        if (mode == "startup") return StartupChild(false);
+        if (mode == "startup-window") return StartupChild(true);
+        if (mode == "memory") return MemoryChild();
+    } catch (const std::exception& e) {
+        Report(std::string("error ") + e.what());
+        return 1;
+    }
+    return 2;
+}
+
+int RunBench(const CommandLine&) {
+    auto start = BenchClock::now();
+    std::printf(
+        "Vault Rush benchmarks: headless, software drawing at %dx%d, manual 1/60 s clock, null audio\n\n",
+        kWidth, kHeight);
+    Table::Header();
+    Table table;
+    try {
+        BenchProbe::Register(eng::Registry::Instance());
+        StartupBench(table, "startup", "start-up to first frame, headless", 10, 50);
+        const char* display = std::getenv("DISPLAY");
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if (display && *display && !(driver && std::string_view(driver) == "dummy"))
+            StartupBench(table, "startup-window", "start-up to first frame, window", 5, 300);
+        else
+            table.Note("start-up to first frame, window", "skipped: no display");
+        StressBench(table);
+        TemplateBench(table);
+        MotionBench(table);
+    } catch (const std::exception& e) {
+        table.Note("bench", std::string("stopped: ") + e.what());
+    }
+    int missed = table.Missed();
+    std::printf("\n%s in %.1f s\n",
+                missed ? fmt::format("{} target(s) MISSED", missed).c_str() : "every target met",
+                MsBetween(start, BenchClock::now()) / 1000);
+    return 0;
+}
+
+} // namespace vr
