@@ -6,6 +6,7 @@
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
+#include "engine/effects/EffectsTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@ void RegisterEngineTypes(Registry& registry) {
     RegisterPhysicsTypes(registry);
     RegisterInputTypes(registry);
     RegisterAnimTypes(registry);
+    RegisterEffectsTypes(registry);
     // Each engine module adds its Register...Types(registry) call here.
 }
 
