@@ -7,6 +7,7 @@
 #include "engine/app/Engine.h"
 #include "engine/data/Registry.h"
 #ifdef VR_HAS_GAME
+#include "app/GameVerbs.h"
 #include "game/GameTypes.h"
 #endif
 
@@ -126,6 +127,15 @@ int App::Run() {
         return problems.empty() ? 0 : 2;
     }
     if (!LoadScene(engine)) return 2;
+#ifdef VR_HAS_GAME
+    if (!_cl.room.empty()) {
+        std::string error;
+        if (!StartInRoom(engine, _cl.room, error)) {
+            std::fprintf(stderr, "vaultrush: %s\n", error.c_str());
+            return 2;
+        }
+    }
+#endif
     Recorder recorder;
     if (!_cl.record.empty()) {
         std::string error;

@@ -1,5 +1,8 @@
 #include "app/App.h"
 #include "app/ScriptRunner.h"
+#ifdef VR_HAS_GAME
+#include "app/GameVerbs.h"
+#endif
 #include "engine/app/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -66,6 +69,9 @@ void App::WireHooks(ScriptRunner& runner, eng::Engine& engine) {
         if (!cam) return std::nullopt;
         return cam->ScreenToWorldPoint(s);
     };
+#ifdef VR_HAS_GAME
+    RegisterGameVerbs(runner);
+#endif
 }
 
 } // namespace vr

@@ -29,7 +29,7 @@ public:
     /// Every line reported in this run, oldest first.
     const std::vector<std::string>& Lines() const { return _lines; }
     /// The file the lines go to; empty when kept in memory.
-    std::string FilePath() const;
+    static std::string FilePath();
 
     static void Register(eng::Registry& registry);
 

@@ -48,6 +48,9 @@ public:
     bool IsBusy() const { return _busy; }
     eng::GameObject* CurrentLevelObject() const;
     LevelsPack* CurrentLevelsPack() const { return _currentLevelsPack.get(); }
+    /// Starts the load sequence for room `index` of `pack` without the play requirement (tools and the
+    /// command line); false when a sequence is running or the pack has no such room.
+    bool Load(LevelsPack* pack, int index);
     /// Loads the current room again from its file on disk, bypassing the template cache (the F5 key).
     void ReloadCurrentFromDisk();
 
@@ -60,6 +63,7 @@ private:
     void StartLoad(LevelsPack* pack, int index, const std::string& templatePath, bool fromDisk = false);
     void DestroyCurrentLevel();
     void FreeUnused();
+    void FailLoad(const std::string& templatePath, const std::string& errors);
 
     eng::Ref<eng::Transform> _levelsContainer;
     std::shared_ptr<eng::TemplateAsset> _currentLevelTemplateAsset;
