@@ -6,6 +6,9 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MenuScreen.h"
 #include "game/ui/MultilangLabel.h"
+#include "game/ui/PlayButton.h"
+#include "game/ui/RoomNameLabel.h"
+#include "game/ui/Spinner.h"
 
 namespace vr {
 
@@ -16,6 +19,9 @@ void RegisterGameUiTypes(eng::Registry& registry) {
     BlackHoverController::Register(registry);
     MultilangLabel::Register(registry);
     LanguageToggle::Register(registry);
+    PlayButton::Register(registry);
+    RoomNameLabel::Register(registry);
+    Spinner::Register(registry);
 }
 
 } // namespace vr
