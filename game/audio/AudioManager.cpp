@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
+#include "game/shell/GameManager.h"
 
 #include <string>
 
@@ -50,9 +51,22 @@ void AudioManager::Awake() {
 void AudioManager::Start() {
     sounds.clear();
     if (!_isInstance) return;
+    if (!_musicAudioSource)
+        if (GameManager* game = GameManager::Instance()) _musicAudioSource = game->musicAudioSource;
+    if (!_hooked) {
+        _hooked = true;
+        _adShownToken = GameManager::OnFullscreenAdShown.Add([this] { MuteMusic(); });
+        _adHiddenToken = GameManager::OnFullscreenAdHidden.Add([this] { UnmuteMusic(); });
+    }
 }
 
 void AudioManager::OnDestroy() {
+    if (_hooked) {
+        // The notifications outlive the scene: a destroyed manager must not be called from them.
+        GameManager::OnFullscreenAdShown.Remove(_adShownToken);
+        GameManager::OnFullscreenAdHidden.Remove(_adHiddenToken);
+        _hooked = false;
+    }
     if (_instance == this) _instance.Reset();
 }
 

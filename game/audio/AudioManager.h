@@ -76,6 +76,8 @@ private:
     std::vector<eng::Ref<eng::GameObject>> _oneShots;
     bool _isInstance = false;
     bool _hooked = false;
+    int _adShownToken = 0;
+    int _adHiddenToken = 0;
 };
 
 } // namespace vr

@@ -1,11 +1,13 @@
 #include "engine/data/Registry.h"
 #include "game/GameTypes.h"
+#include "game/audio/AnimationPlaySound.h"
 #include "game/audio/AudioManager.h"
 
 namespace vr {
 
 void RegisterGameAudioTypes(eng::Registry& registry) {
     AudioManager::Register(registry);
+    AnimationPlaySound::Register(registry);
 }
 
 } // namespace vr
