@@ -111,6 +111,15 @@ void LevelsController::StartLoad(LevelsPack* pack, int index, const std::string&
     StartRoutine(LoadSequence(Hold(pack), index, templatePath, fromDisk));
 }
 
+eng::Transform* LevelsController::FindRoomsContainer() const {
+    // Without a container set in the scene, rooms go under "SceneContainer/Rooms", else the scene container.
+    eng::Scene& scene = GetScene();
+    eng::GameObject* container = scene.Find("SceneContainer", true);
+    if (!container) return nullptr;
+    if (eng::Transform* rooms = container->GetTransform().Find("Rooms")) return rooms;
+    return &container->GetTransform();
+}
+
 void LevelsController::DestroyCurrentLevel() {
     if (_currentLevelObject) _currentLevelObject->Destroy();
     _currentLevelObject.Reset();
@@ -130,6 +139,35 @@ void LevelsController::FailLoad(const std::string& templatePath, const std::stri
     OnErrorEvent::Trigger(eng::Engine::Get().GetLocalization().Get(LOAD_FAILED_KEY));
 }
 
+eng::GameObject* LevelsController::PlaceRoom(const std::string& templatePath, int index,
+                                             eng::TemplateLoad* load) {
+    eng::Engine& engine = eng::Engine::Get();
+    if (!_levelsContainer) _levelsContainer = FindRoomsContainer();
+    eng::GameObject* room = nullptr;
+    eng::LoadErrors errors;
+    if (templatePath.empty()) {
+        errors.messages.push_back("the pack has no room at index " + std::to_string(index));
+    } else if (!load) {
+        // An author's edit shows at once: the room's own file is read again, not taken from the cache.
+        std::string file = engine.GetResources().Resolve(templatePath);
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (file.empty() || !in)
+            errors.messages.push_back(templatePath + ": cannot read the file");
+        else
+            room =
+                engine.Templates().InstantiateJson(text.str(), templatePath, _levelsContainer.Get(), errors);
+    } else if (load->Template()) {
+        room = engine.Templates().Instantiate(*load->Template(), _levelsContainer.Get(), errors);
+        if (room) _currentLevelTemplateAsset = engine.GetResources().Load<eng::TemplateAsset>(templatePath);
+    } else {
+        errors = load->Errors();
+    }
+    if (!room) FailLoad(templatePath, errors.Joined());
+    return room;
+}
+
 eng::Routine LevelsController::LoadSequence(std::shared_ptr<LevelsPack> pack, int index,
                                             std::string templatePath, bool fromDisk) {
     eng::Engine& engine = eng::Engine::Get();
@@ -142,39 +180,14 @@ eng::Routine LevelsController::LoadSequence(std::shared_ptr<LevelsPack> pack, in
     FreeUnused();
     co_await eng::NextFrame();
 
-    eng::GameObject* room = nullptr;
-    eng::LoadErrors errors;
-    std::shared_ptr<eng::TemplateAsset> asset;
-    if (templatePath.empty()) {
-        errors.messages.push_back("the pack has no room at index " + std::to_string(index));
-    } else if (fromDisk) {
-        // An author's edit shows at once: the room's own file is read again, not taken from the cache.
-        std::string file = engine.GetResources().Resolve(templatePath);
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (file.empty() || !in)
-            errors.messages.push_back(templatePath + ": cannot read the file");
-        else
-            room =
-                engine.Templates().InstantiateJson(text.str(), templatePath, _levelsContainer.Get(), errors);
-    } else {
-        std::shared_ptr<eng::TemplateLoad> load = engine.Templates().LoadAsync(templatePath);
-        co_await eng::WaitFor([load] { return load->IsDone(); });
-        if (load->Template()) {
-            asset = engine.GetResources().Load<eng::TemplateAsset>(templatePath);
-            room = engine.Templates().Instantiate(*load->Template(), _levelsContainer.Get(), errors);
-        } else {
-            errors = load->Errors();
-        }
-    }
-    if (!room) {
-        FailLoad(templatePath, errors.Joined());
-        co_return;
-    }
+    std::shared_ptr<eng::TemplateLoad> load;
+    if (!templatePath.empty() && !fromDisk) load = engine.Templates().LoadAsync(templatePath);
+    if (load) co_await eng::WaitFor([load] { return load->IsDone(); });
+    eng::GameObject* room = PlaceRoom(templatePath, index, load.get());
+    load.reset();
+    if (!room) co_return;
 
     _currentLevelsPack = pack;
-    if (asset) _currentLevelTemplateAsset = asset;
     room->GetTransform().SetLocalPosition({0, 0, 0});
     _currentLevelObject = room;
     pack->SetCurrentLevelIndex(index);

@@ -61,7 +61,10 @@ private:
                               bool fromDisk);
     eng::Routine UnloadSequence();
     void StartLoad(LevelsPack* pack, int index, const std::string& templatePath, bool fromDisk = false);
+    /// Builds the loaded (or, without a load, the re-read) room under the container; null after a failure.
+    eng::GameObject* PlaceRoom(const std::string& templatePath, int index, eng::TemplateLoad* load);
     void DestroyCurrentLevel();
+    eng::Transform* FindRoomsContainer() const;
     void FreeUnused();
     void FailLoad(const std::string& templatePath, const std::string& errors);
 
