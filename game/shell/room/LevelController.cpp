@@ -6,6 +6,7 @@
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Shortcuts.h"
+#include "game/audio/AudioManager.h"
 #include "game/shell/Events.h"
 
 namespace vr {
@@ -28,7 +29,10 @@ void LevelController::Awake() {
     _opening = false;
 }
 
-void LevelController::OnEnable() {}
+void LevelController::OnEnable() {
+    if (_backgroundMusic)
+        if (AudioManager* sounds = AudioManager::Instance()) sounds->PlayBackgroundMusic(_backgroundMusic);
+}
 
 void LevelController::Start() {
     Caster();
