@@ -4,10 +4,12 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Template.h"
+#include "engine/effects/EffectSequence.h"
 #include "game/GameTypes.h"
 #include "game/audio/AnimationPlaySound.h"
 #include "game/audio/AudioManager.h"
 #include "game/shell/GameManager.h"
+#include "tests/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -24,7 +26,10 @@ const char* kSpeakers = R"({
           "achievementSound": "sounds/success.wav" } ] },
     { "name": "Animated", "components": [
         { "type": "AnimationPlaySound", "sound00": "sounds/tap.wav", "sound01": "sounds/wrong.wav",
-          "sound02": "sounds/door_slide.wav" } ] }
+          "sound02": "sounds/door_slide.wav" } ] },
+    { "name": "Feedback", "components": [
+        { "type": "EffectSequence", "steps": [
+            { "kind": "AudioManagerPlaySoundFeedbacks", "_sound": "sounds/wrong.wav", "delay": 0.1 } ] } ] }
   ]
 })";
 
@@ -200,6 +205,39 @@ TEST_F(GameAudio, AnimationEventsPlayTheirClipsByName) {
         EXPECT_EQ(animated.SendMessage(methods[i].first), 1);
         EXPECT_TRUE(Plays(i, *methods[i].second)) << methods[i].first;
     }
+}
+
+TEST_F(GameAudio, FeedbackStepPlaysThroughThePoolAndHonoursTheSwitch) {
+    auto* feedback =
+        root->GetTransform().Find("Feedback")->GetGameObject().GetComponent<eng::EffectSequence>();
+    for (bool on : {true, false}) {
+        engine.Audio().StopAll();
+        audio->SetSoundEnabled(on);
+        feedback->Play({3, 4, 0}, 0.5f);
+        engine.Run(12);
+        EXPECT_EQ(Source(0)->IsPlaying(), on);
+        EXPECT_EQ(Playing(), on ? 1 : 0);
+    }
+    EXPECT_EQ(Source(0)->Clip()->Name(), "sounds/wrong.wav");
+}
+
+/// The real main scene: the sound player sits on the game manager and plays music through its source.
+class GameAudioScene : public GameFixture {
+protected:
+    void BeforeScene(eng::Store& store) override {
+        store.SetInt(GameManager::MUSIC_KEY, GameManager::AUDIO_STATE_OFF);
+    }
+};
+
+TEST_F(GameAudioScene, PlayerLivesOnTheGameManagerAndUsesItsMusicSource) {
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(&audio->GetGameObject(), Find("GameManager"));
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_EQ(audio->MusicAudioSource(), GameManager::Instance()->musicAudioSource.Get());
+    ASSERT_NE(audio->MusicAudioSource(), nullptr);
+    EXPECT_TRUE(audio->MusicAudioSource()->Muted()) << "the stored music switch silences this very source";
+    EXPECT_NE(audio->tapSound, nullptr);
 }
 
 } // namespace
