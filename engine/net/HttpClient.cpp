@@ -99,7 +99,10 @@ HttpResult Fetch(const Request& request, std::atomic<bool>& cancelled) {
 
 } // namespace
 
-HttpClient::HttpClient(MainThreadQueue& queue) : _queue(queue) {
+HttpClient::HttpClient(MainThreadQueue& queue) : _queue(queue) {}
+
+/// libcurl and its TLS library start at the first request: most runs never make one.
+static void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
@@ -124,6 +127,7 @@ std::string HttpClient::RefusalReason(const std::string& url) const {
 }
 
 void HttpClient::Get(const std::string& url, Callback callback) {
+    InitCurlOnce();
     Reap();
     std::shared_ptr<Shared> shared = _shared;
     MainThreadQueue& queue = _queue;
