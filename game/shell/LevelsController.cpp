@@ -182,7 +182,10 @@ eng::Routine LevelsController::LoadSequence(std::shared_ptr<LevelsPack> pack, in
 
     std::shared_ptr<eng::TemplateLoad> load;
     if (!templatePath.empty() && !fromDisk) load = engine.Templates().LoadAsync(templatePath);
-    if (load) co_await eng::WaitFor([load] { return load->IsDone(); });
+    // The wait is built outside the co_await expression: the compiler mishandles captures in temporaries there.
+    eng::TemplateLoad* pending = load.get();
+    eng::WaitAwaiter untilLoaded = eng::WaitFor([pending] { return !pending || pending->IsDone(); });
+    if (load) co_await untilLoaded;
     eng::GameObject* room = PlaceRoom(templatePath, index, load.get());
     load.reset();
     if (!room) co_return;

@@ -7,6 +7,7 @@
 #include "game/GameTypes.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -33,7 +34,8 @@ protected:
 
     void SetUp() override {
         eng::EngineOptions options;
-        options.language = "en-US";
+        // The game's assets, then the tests' own (tiny rooms and packs under tests/data).
+        options.assetRoots = {VR_SOURCE_ASSETS, VR_BUILD_ASSETS, VR_TESTS_DIR "/data"};
         if (useTempStore) {
             tempDir = std::filesystem::temp_directory_path() /
                       ("vr_game_" + std::to_string(::getpid()) + "_" +
@@ -79,6 +81,13 @@ protected:
 
     void RunFrames(int frames) { engine->Run(frames); }
     void RunSeconds(float seconds) { engine->Run(int(seconds * 60.0f + 0.5f)); }
+    /// Runs frames until `done` holds (work on other threads, such as room loads, takes real time);
+    /// false if it still does not after `maxSeconds` of game time.
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds = 30) {
+        for (int frame = 0; frame < int(maxSeconds * 60) && !done(); ++frame)
+            engine->Step();
+        return done();
+    }
 
     /// Plays script lines ("tap Exit", "expect completed") through the runner; returns its result.
     ScriptRunner::Result Play(const std::string& text) {
