@@ -16,9 +16,12 @@ public:
     std::vector<std::string> Run();
     /// Asset paths of every template under the asset folders' scenes/ and rooms/.
     std::vector<std::string> Templates() const;
+    /// How many templates the last Run checked.
+    size_t Checked() const { return _checked; }
 
 private:
     eng::Engine& _engine;
+    size_t _checked = 0;
 };
 
 } // namespace vr

@@ -1,0 +1,35 @@
+#include "app/Linter.h"
+
+#include "engine/app/Engine.h"
+#include "engine/data/Registry.h"
+#include "game/GameTypes.h"
+
+#include <gtest/gtest.h>
+
+using namespace vr;
+
+TEST(Linter, ReportsRoomsWithoutControllerOrExitMissingTemplatesAndTexts) {
+    eng::EngineOptions o;
+    o.assetRoots = {VR_TESTS_DIR "/data/lint", VR_BUILD_ASSETS};
+    eng::Engine engine(o);
+    RegisterGameTypes(eng::Registry::Instance());
+    RegisterGameLoaders(engine.GetResources());
+    Linter linter(engine);
+    std::vector<std::string> problems = linter.Run();
+    std::string all;
+    for (auto& p : problems)
+        all += p + "\n";
+    const char* expected[] = {
+        "rooms/bare/bare.json: object '/Bare/Lamp': unknown component type 'Lamp'",
+        "rooms/bare/bare.json: the room has no LevelController",
+        "rooms/bare/bare.json: the room has no exit",
+        "rooms/good/good.json: MultilangLabel._translationKey: translation key 'Room.OnlyEnglish' has no ru "
+        "text",
+        "i18n: 'Room.OnlyEnglish' has a en-US text but no ru text",
+    };
+    for (const char* e : expected)
+        EXPECT_NE(all.find(e), std::string::npos) << "missing: " << e << "\n" << all;
+    EXPECT_EQ(all.find("good.json: the room has no"), std::string::npos) << all;
+    EXPECT_EQ(all.find("none.json"), std::string::npos) << "rooms not written yet are skipped";
+    EXPECT_EQ(problems.size(), std::size(expected)) << all;
+}
