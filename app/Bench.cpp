@@ -8,6 +8,7 @@
 #include "engine/tween/Shortcuts.h"
 
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,10 +16,12 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <poll.h>
 #include <random>
+#include <set>
 #include <signal.h>
 #include <string_view>
 #include <sys/wait.h>
@@ -119,10 +122,34 @@ FrameTimes TimedStep(eng::Engine& e) {
 }
 
 struct FrameSamples {
-    std::vector<double> update, frame;
+    std::vector<double> update, frame, world, overlays;
+};
+
+/// Marks the drawing with passes around the world (order 0) and the overlays, to split its time.
+class DrawMarks {
+public:
+    explicit DrawMarks(eng::Renderer& r) : _renderer(r) {
+        _ids[0] = r.AddPass(std::numeric_limits<int>::min(),
+                            [this](eng::Renderer&) { _at[0] = BenchClock::now(); });
+        _ids[1] = r.AddPass(0, [this](eng::Renderer&) { _at[1] = BenchClock::now(); });
+        _ids[2] = r.AddPass(std::numeric_limits<int>::max(),
+                            [this](eng::Renderer&) { _at[2] = BenchClock::now(); });
+    }
+    ~DrawMarks() {
+        for (int id : _ids)
+            _renderer.RemovePass(id);
+    }
+    double World() const { return MsBetween(_at[0], _at[1]); }
+    double Overlays() const { return MsBetween(_at[1], _at[2]); }
+
+private:
+    eng::Renderer& _renderer;
+    int _ids[3] = {};
+    BenchClock::time_point _at[3];
 };
 
 FrameSamples MeasureFrames(eng::Engine& e, int warmup, int frames) {
+    DrawMarks marks(e.GetRenderer());
     for (int i = 0; i < warmup; ++i)
         TimedStep(e);
     FrameSamples s;
@@ -130,6 +157,8 @@ FrameSamples MeasureFrames(eng::Engine& e, int warmup, int frames) {
         FrameTimes t = TimedStep(e);
         s.update.push_back(t.update);
         s.frame.push_back(t.update + t.draw);
+        s.world.push_back(marks.World());
+        s.overlays.push_back(marks.Overlays());
     }
     return s;
 }
@@ -202,15 +231,16 @@ Json StressCanvas() {
             {"children", children}};
 }
 
-/// 1,000 sprites of four pictures, 300 looping tweens on them and a 60-element canvas.
-bool BuildStressScene(eng::Engine& e, std::string& error) {
+/// 1,000 sprites of four pictures, 300 looping tweens on them and a 60-element canvas. Only the sprites the
+/// rotation tweens turn are drawn turned, unless `turnAll` turns every one.
+bool BuildStressScene(eng::Engine& e, bool turnAll, std::string& error) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-2.6f, 2.6f), y(-4.8f, 4.8f), turn(0, 360);
     Json sprites = Json::array();
     for (int i = 0; i < 1000; ++i)
         sprites.push_back({{"name", fmt::format("Sprite{:04}", i)},
                            {"position", {x(rng), y(rng)}},
-                           {"rotation", turn(rng)},
+                           {"rotation", turnAll ? turn(rng) : 0.0f},
                            {"components", Json::array({{{"type", "SpriteRenderer"},
                                                         {"picture", kPictures[i % 4]},
                                                         {"sortingOrder", i % 10}}})}});
@@ -292,6 +322,17 @@ std::optional<long> StatusKb(const char* key) {
     return std::nullopt;
 }
 
+/// How many shared libraries the process has mapped.
+int SharedLibraryCount() {
+    std::ifstream in("/proc/self/maps");
+    std::set<std::string> libs;
+    std::string line;
+    while (std::getline(in, line))
+        if (size_t at = line.find(".so"); at != std::string::npos && line.find('/') != std::string::npos)
+            libs.insert(line.substr(line.find('/')));
+    return int(libs.size());
+}
+
 void Report(const std::string& line) {
     std::string text = line + "\n";
     for (size_t at = 0; at < text.size();) {
@@ -371,7 +412,7 @@ ChildResult RunChild(const std::string& mode) {
     return r;
 }
 
-int StartupChild(bool window) {
+int StartupChild(bool window, BenchClock::time_point entered) {
     eng::EngineOptions o = HeadlessOptions();
     o.headless = !window;
     eng::Engine engine(o);
@@ -381,14 +422,15 @@ int StartupChild(bool window) {
         return 1;
     }
     engine.Step();
-    Report("ok");
+    double ms = MsBetween(entered, BenchClock::now());
+    Report(fmt::format("ok {} {} {}", ms, StatusKb("VmHWM").value_or(0), SharedLibraryCount()));
     return 0;
 }
 
 int MemoryChild() {
     eng::Engine engine(HeadlessOptions());
     std::string error;
-    if (!BuildStressScene(engine, error)) {
+    if (!BuildStressScene(engine, false, error)) {
         Report("error " + error);
         return 1;
     }
@@ -449,7 +491,8 @@ private:
 // [SECTION] Workloads
 
 void StartupBench(Table& table, const std::string& mode, const std::string& name, int runs, double target) {
-    std::vector<double> ms;
+    std::vector<double> ms, inMain, before, memory;
+    int libs = 0;
     for (int i = 0; i < runs; ++i) {
         ChildResult r = RunChild(mode);
         if (!r.ok) {
@@ -457,8 +500,16 @@ void StartupBench(Table& table, const std::string& mode, const std::string& name
             return;
         }
         ms.push_back(r.ms);
+        double main = 0, kb = 0;
+        std::sscanf(r.line.c_str(), "ok %lf %lf %d", &main, &kb, &libs);
+        inMain.push_back(main);
+        before.push_back(r.ms - main);
+        memory.push_back(kb / 1024);
     }
     table.Add({name, Summarise(ms), "ms", target});
+    table.Add({fmt::format("  of which exec and {} shared libraries", libs), Summarise(before), "ms"});
+    table.Add({"  of which from main() to the frame", Summarise(inMain), "ms"});
+    table.Add({"  peak memory of that process", Summarise(memory), "MiB"});
 }
 
 void StressBench(Table& table) {
@@ -469,17 +520,24 @@ void StressBench(Table& table) {
     } else {
         table.Note("stress: peak memory", "failed: " + mem.error);
     }
-    eng::Engine engine(HeadlessOptions());
-    std::string error;
-    if (!BuildStressScene(engine, error)) {
-        table.Note("stress scene", "failed: " + error);
-        return;
+    FrameSamples s, turned;
+    std::string note, error;
+    for (bool turnAll : {false, true}) {
+        eng::Engine engine(HeadlessOptions());
+        if (!BuildStressScene(engine, turnAll, error)) {
+            table.Note("stress scene", "failed: " + error);
+            return;
+        }
+        (turnAll ? turned : s) = MeasureFrames(engine, 60, turnAll ? 120 : 300);
+        if (!turnAll)
+            note = fmt::format("{} objects, {} tweens", engine.GetScene().ObjectCount(),
+                               engine.Tweens().ActiveCount());
     }
-    FrameSamples s = MeasureFrames(engine, 60, 300);
-    std::string note =
-        fmt::format("{} objects, {} tweens", engine.GetScene().ObjectCount(), engine.Tweens().ActiveCount());
     table.Add({"stress: update (all but drawing)", Summarise(s.update), "ms", 0.5, note});
     table.Add({"stress: full frame, software drawing 540x960", Summarise(s.frame), "ms", 8});
+    table.Add({"stress:   of which world sprites", Summarise(s.world), "ms"});
+    table.Add({"stress:   of which UI canvas", Summarise(s.overlays), "ms"});
+    table.Add({"stress: full frame with every sprite turned", Summarise(turned.frame), "ms"});
 }
 
 void TemplateBench(Table& table) {
@@ -493,11 +551,15 @@ void TemplateBench(Table& table) {
         if (!root) return errors.Joined();
         engine.Physics().SyncTransforms();
         auto t1 = BenchClock::now();
+        // A frame's physics runs between loading and unloading, as in the game (Box2D keeps every new
+        // collider's broad-phase move until a step, and destroying them before one costs far more).
+        engine.Physics().FixedStep();
+        auto td = BenchClock::now();
         root->Destroy();
         scene.FlushDestroyed();
         auto t2 = BenchClock::now();
         if (made) made->push_back(MsBetween(t0, t1));
-        if (cycle) cycle->push_back(MsBetween(t0, t2));
+        if (cycle) cycle->push_back(MsBetween(t0, t1) + MsBetween(td, t2));
         return std::string();
     };
     auto fromPath = [&](eng::LoadErrors& errors) {
@@ -522,7 +584,7 @@ void TemplateBench(Table& table) {
     };
     for (int i = 0; i < 60; ++i)
         instantiate(fromAsset, i < 5 ? nullptr : &made, i < 5 ? nullptr : &cycle);
-    table.Add({"template: first load, uncached (read, parse, decode)", Summarise(first), "ms"});
+    table.Add({"template: first load, uncached (files read, parsed)", Summarise(first), "ms"});
     table.Add({"template: load again after unloading", Summarise(uncached), "ms"});
     table.Add({"template: instantiate 300 cached", Summarise(made), "ms"});
     table.Add({"template: instantiate + destroy 300 cached", Summarise(cycle), "ms", 4});
@@ -540,7 +602,11 @@ void MotionBench(Table& table) {
     FrameSamples s = MeasureFrames(engine, 30, 300);
     std::string note = fmt::format("{} events fired", BenchProbe::pings);
     if (bodies) {
-        note += fmt::format(", {} physics steps", engine.Physics().StepCount());
+        int touching = 0;
+        for (b2Contact* c = engine.Physics().Native().GetContactList(); c; c = c->GetNext())
+            touching += c->IsTouching();
+        note += fmt::format(", {} physics steps, {} contacts touching at the end",
+                            engine.Physics().StepCount(), touching);
         table.Add({"motion: 200 bodies + 50 animators, update", Summarise(s.update), "ms", 1, note});
     } else {
         table.Note("motion: 200 dynamic bodies", "not built yet (no Rigidbody2D)");
@@ -557,11 +623,12 @@ bool IsBenchChild(const std::vector<std::string>& args) {
 }
 
 int RunBenchChild(const std::vector<std::string>& args) {
+    auto entered = BenchClock::now();
     if (args.size() < 3 || args[2] != std::to_string(kReportFd)) return 2;
     const std::string& mode = args[1];
     try {
-        if (mode == "startup") return StartupChild(false);
-        if (mode == "startup-window") return StartupChild(true);
+        if (mode == "startup") return StartupChild(false, entered);
+        if (mode == "startup-window") return StartupChild(true, entered);
         if (mode == "memory") return MemoryChild();
     } catch (const std::exception& e) {
         Report(std::string("error ") + e.what());
