@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
+#include <cmath>
 
 namespace eng {
 
@@ -25,7 +26,19 @@ void Collider2D::OnDisable() {
 
 bool Collider2D::OverlapPoint(Vec2 point) {
     Sync();
-    return _fixture && _fixture->TestPoint({point.x, point.y});
+    bool inside = false;
+    ForEachFixture([&](b2Fixture* f) { inside = inside || f->TestPoint({point.x, point.y}); });
+    return inside;
+}
+
+Collider2D* Collider2D::Of(const b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+b2Fixture* Collider2D::NextFixture(b2Fixture* f) const {
+    for (f = f ? f->GetNext() : _body->GetFixtureList(); f; f = f->GetNext())
+        if (Of(f) == this) return f;
+    return nullptr;
 }
 
 PhysicsBodyHost* Collider2D::FindHost() const {
@@ -37,7 +50,12 @@ PhysicsBodyHost* Collider2D::FindHost() const {
 }
 
 void Collider2D::DestroyFixture() {
-    if (_fixture && _body) _body->DestroyFixture(_fixture);
+    if (_fixture && _body)
+        for (b2Fixture* f = _body->GetFixtureList(); f;) {
+            b2Fixture* next = f->GetNext();
+            if (Of(f) == this) _body->DestroyFixture(f);
+            f = next;
+        }
     _fixture = nullptr;
     _dirty = true;
 }
@@ -56,6 +74,7 @@ void Collider2D::Detach() {
     DestroyFixture();
     DestroyOwnBody();
     _body = nullptr;
+    _host = nullptr;
 }
 
 void Collider2D::Sync() {
@@ -71,13 +90,28 @@ void Collider2D::Sync() {
     Vec2 center;
     float localAngle = 0;
     b2Body* body = nullptr;
-    if (PhysicsBodyHost* host = FindHost()) {
+    PhysicsBodyHost* host = FindHost();
+    if (host) {
         if (_ownsBody) DestroyOwnBody();
         body = host->HostBody();
-        Vec2 worldCenter = t.TransformPoint(offset);
-        b2Vec2 local = body->GetLocalPoint({worldCenter.x, worldCenter.y});
-        center = {local.x, local.y};
-        localAngle = angle - body->GetAngle();
+        // Placed relative to the host's object rather than its body, so a body that has not yet caught up
+        // with a moved object does not make the shape rebuild.
+        auto* hostComponent = dynamic_cast<Component*>(host);
+        if (hostComponent && &hostComponent->GetTransform() == &t) {
+            center = {offset.x * scale.x, offset.y * scale.y};
+        } else if (hostComponent) {
+            const Transform& ht = hostComponent->GetTransform();
+            float hostAngle = ht.Rotation() * kDeg2Rad;
+            Vec2 d = t.TransformPoint(offset) - ht.Position().XY();
+            float cs = std::cos(hostAngle), sn = std::sin(hostAngle);
+            center = {cs * d.x + sn * d.y, -sn * d.x + cs * d.y};
+            localAngle = angle - hostAngle;
+        } else {
+            Vec2 worldCenter = t.TransformPoint(offset);
+            b2Vec2 local = body->GetLocalPoint({worldCenter.x, worldCenter.y});
+            center = {local.x, local.y};
+            localAngle = angle - body->GetAngle();
+        }
     } else {
         Vec2 pos = t.Position().XY();
         if (!_ownsBody) {
@@ -96,10 +130,12 @@ void Collider2D::Sync() {
         center = {offset.x * scale.x, offset.y * scale.y};
     }
 
+    auto moved = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) > 1e-5f || std::fabs(a.y - b.y) > 1e-5f; };
     bool rebuild = _dirty || body != _body || offset != _builtOffset || ShapeSize() != _builtSize ||
-                   isTrigger != _builtTrigger || scale != _builtScale || center != _builtCenter ||
-                   localAngle != _builtAngle;
+                   isTrigger != _builtTrigger || moved(scale, _builtScale) || moved(center, _builtCenter) ||
+                   std::fabs(localAngle - _builtAngle) > 1e-5f;
     _syncedVersion = t.Version();
+    _host = host;
     if (!rebuild) return;
     DestroyFixture();
     _body = body;

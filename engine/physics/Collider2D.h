@@ -35,8 +35,13 @@ public:
     void Invalidate() { _dirty = true; }
 
     PhysicsWorld* World() const { return _world; }
-    /// The Box2D fixture; null while out of the world or while the shape has no area.
+    /// The Box2D fixture (the first one of a shape made of several); null while out of the world or while the
+    /// shape has no area.
     b2Fixture* Fixture() const { return _fixture; }
+    /// The collider a Box2D fixture belongs to.
+    static Collider2D* Of(const b2Fixture* fixture);
+    /// Calls `fn` for each Box2D fixture of this collider.
+    template <class Fn> void ForEachFixture(Fn&& fn) const;
     /// The body the fixture is on: the collider's own static body or its host's.
     b2Body* Body() const { return _body; }
     /// The host the collider is attached to, or null for a static collider.
@@ -49,13 +54,17 @@ protected:
     /// The shape's own size fields, compared at each sync to see whether the shape must be rebuilt.
     virtual Vec2 ShapeSize() const = 0;
     /// Adds the shape to `body` with its centre at `center` and turned by `angle` radians in body space,
-    /// scaled by the object's world `scale`; returns null when the scaled shape has no area.
+    /// scaled by the object's world `scale`; returns null when the scaled shape has no area. A shape made of
+    /// several pieces adds each with the same `def` and returns the first.
     virtual b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, Vec2 center, float angle,
                                      Vec2 scale) = 0;
 
 private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
     PhysicsBodyHost* FindHost() const;
+    /// The fixture of this collider after `f` on its body (from the first when `f` is null).
+    b2Fixture* NextFixture(b2Fixture* f) const;
     void DestroyFixture();
     void DestroyOwnBody();
     void Detach();
@@ -73,5 +82,11 @@ private:
     float _builtAngle = 0;
     bool _builtTrigger = false;
 };
+
+template <class Fn> void Collider2D::ForEachFixture(Fn&& fn) const {
+    if (!_fixture) return;
+    for (b2Fixture* f = NextFixture(nullptr); f; f = NextFixture(f))
+        fn(f);
+}
 
 } // namespace eng

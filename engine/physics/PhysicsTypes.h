@@ -3,6 +3,6 @@
 namespace eng {
 class Registry;
 
-/// Registers the physics component types (colliders).
+/// Registers the physics component types (colliders, bodies, joints, settings).
 void RegisterPhysicsTypes(Registry& registry);
 } // namespace eng

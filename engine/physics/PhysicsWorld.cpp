@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>
@@ -13,10 +14,12 @@ static PhysicsWorld* g_current = nullptr;
 static constexpr float kMaxRayLength = 1.0e5f;
 
 PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))), _previous(g_current) {
+    _contacts = std::make_unique<ContactTracker>(*this);
     g_current = this;
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    _world->SetContactListener(nullptr);
     for (Collider2D* c : _colliders) {
         c->_world = nullptr;
         c->_body = nullptr;
@@ -49,6 +52,9 @@ void PhysicsWorld::Advance(float deltaTime) {
         FixedStep();
     }
     _accumulator = std::max(_accumulator, 0.0);
+    float alpha = float(_accumulator / _fixedStep);
+    for (size_t i = 0; i < _listeners.size(); ++i)
+        _listeners[i]->Interpolate(alpha);
 }
 
 void PhysicsWorld::FixedStep() {
@@ -59,9 +65,13 @@ void PhysicsWorld::FixedStep() {
     ++_steps;
     for (size_t i = 0; i < _listeners.size(); ++i)
         _listeners[i]->AfterFixedStep();
+    _contacts->AfterStep();
 }
 
 void PhysicsWorld::SyncTransforms() {
+    if (_world->IsLocked()) return;
+    for (size_t i = 0; i < _listeners.size(); ++i)
+        _listeners[i]->SyncFromTransforms();
     for (size_t i = 0; i < _colliders.size(); ++i)
         _colliders[i]->Sync();
 }
@@ -76,6 +86,7 @@ void PhysicsWorld::DestroyHostBody(b2Body* body) {
     for (Collider2D* c : _colliders)
         if (c->_body == body && !c->_ownsBody) {
             c->_body = nullptr;
+            c->_host = nullptr;
             c->_fixture = nullptr;
             c->_dirty = true;
         }
@@ -92,6 +103,8 @@ void PhysicsWorld::Add(Collider2D* c) {
 }
 
 void PhysicsWorld::Remove(Collider2D* c) {
+    if (c->_world != this) return;
+    _contacts->ColliderLeaving(c);
     if (c->_world != this) return;
     c->Detach();
     c->_world = nullptr;
@@ -138,6 +151,8 @@ int PhysicsWorld::CollectAtPoint(Vec2 point, uint32_t mask) {
     _world->QueryAABB(&q, box);
     std::sort(_pointScratch.begin(), _pointScratch.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->_serial < b->_serial; });
+    // A collider made of several shapes is reported once.
+    _pointScratch.erase(std::unique(_pointScratch.begin(), _pointScratch.end()), _pointScratch.end());
     return int(_pointScratch.size());
 }
 
@@ -196,6 +211,16 @@ int PhysicsWorld::CollectHits(Vec2 origin, Vec2 direction, float distance, uint3
                          if (a.distance != b.distance) return a.distance < b.distance;
                          return a.collider->_serial < b.collider->_serial;
                      });
+    // A collider made of several shapes keeps only its nearest hit.
+    for (size_t i = cast.inside + 1; i < _hitScratch.size();) {
+        bool seen = false;
+        for (size_t j = cast.inside; j < i && !seen; ++j)
+            seen = _hitScratch[j].collider.Get() == _hitScratch[i].collider.Get();
+        if (seen)
+            _hitScratch.erase(_hitScratch.begin() + long(i));
+        else
+            ++i;
+    }
     return int(_hitScratch.size());
 }
 

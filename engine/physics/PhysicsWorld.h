@@ -14,13 +14,18 @@ class b2Body;
 namespace eng {
 
 class Collider2D;
+class ContactTracker;
 
 /// Told around every fixed physics step (rigid bodies push and pull placements, contacts are reported).
 class PhysicsStepListener {
 public:
     virtual ~PhysicsStepListener() = default;
+    /// Before colliders are brought up to date (for a step or a query): placements changed by code go in.
+    virtual void SyncFromTransforms() {}
     virtual void BeforeFixedStep() {}
     virtual void AfterFixedStep() {}
+    /// After a frame's steps: `alpha` is how far the frame's time lies between the last step and the next.
+    virtual void Interpolate(float /*alpha*/) {}
 };
 
 /// The 2D physics world on Box2D: every enabled collider, the fixed-rate step, and point and ray queries.
@@ -78,6 +83,8 @@ public:
     void RemoveStepListener(PhysicsStepListener* listener);
     /// The colliders in the world, in the order they joined it.
     const std::vector<Collider2D*>& Colliders() const { return _colliders; }
+    /// Collision and trigger pairs, reported to handlers after each step.
+    ContactTracker& Contacts() { return *_contacts; }
 
 private:
     friend class Collider2D;
@@ -87,6 +94,7 @@ private:
     int CollectHits(Vec2 origin, Vec2 direction, float distance, uint32_t mask);
 
     std::unique_ptr<b2World> _world;
+    std::unique_ptr<ContactTracker> _contacts;
     std::vector<Collider2D*> _colliders;
     std::vector<Collider2D*> _pointScratch;
     std::vector<RaycastHit2D> _hitScratch;
