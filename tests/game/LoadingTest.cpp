@@ -243,6 +243,17 @@ TEST_F(LoadingTest, ThePlacedRoomsControllerBecomesTheCurrentLevel) {
     EXPECT_EQ(manager->GetCurrentLevel(), nullptr) << "a room without a controller leaves it empty";
 }
 
+TEST_F(LoadingTest, F5RestartsTheRoomFromItsFile) {
+    Request(1);
+    eng::Ref<eng::GameObject> before = loader->CurrentLevelObject();
+    VR_EXPECT_OK(Play("key F5"));
+    Settle();
+    EXPECT_FALSE(before);
+    ASSERT_NE(loader->CurrentLevelObject(), nullptr);
+    EXPECT_EQ(loader->CurrentLevelObject()->Name(), "TestRoomB");
+    EXPECT_EQ(log->Count("loaded"), 2u);
+}
+
 TEST_F(LoadingTest, CommandLineRoomStartsInThatRoom) {
     std::string error;
     EXPECT_TRUE(StartInRoom(*engine, "test_shell:2", error)) << error;
