@@ -330,6 +330,37 @@ TEST_F(PhysicsBody, CollisionReachesBothSidesWithTheOtherCollider) {
     EXPECT_EQ(ballLog->log, (Log{"enter Floor", "exit Floor"}));
 }
 
+/// Rides whatever it touches by becoming its child, and goes back to the scene root when the contact ends.
+struct Rider : Component, ICollisionHandler2D {
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        GetTransform().SetParent(&c.gameObject->GetTransform());
+    }
+    void OnCollisionExit2D(const Collision2D&) override { GetTransform().SetParent(nullptr); }
+};
+
+TEST_F(PhysicsBody, BallRidesATweenedPlatformAsItsChild) {
+    BoxCollider2D* platform = Box("Platform", {0, 0}, {6, 0.5f});
+    Rigidbody2D* ball = Ball("Ball", {0, 1});
+    Recorder* log = Record(ball);
+    ball->GetGameObject().AddComponent<Rider>();
+    RunSeconds(1);
+    ASSERT_EQ(&ball->GetTransform().Parent()->GetGameObject(), &platform->GetGameObject());
+    float x = ball->Position().x;
+
+    Transform& t = platform->GetTransform();
+    Tween::To([&t] { return t.Position(); }, [&t](Vec3 p) { t.SetPosition(p); }, Vec3{2, 0, 0}, 2.0f)
+        .SetEase(Ease::Linear);
+    RunSeconds(2.5f);
+    EXPECT_NEAR(ball->Position().x, x + 2, 0.02f) << "carried along";
+    EXPECT_NEAR(ball->Position().y, 0.75f, 0.02f) << "still resting on top";
+    EXPECT_EQ(log->log, Log{"enter Platform"}) << "becoming a child does not end the contact";
+
+    ball->SetVelocity({0, 6});
+    RunSeconds(0.3f);
+    EXPECT_EQ(log->log, (Log{"enter Platform", "exit Platform"}));
+    EXPECT_EQ(ball->GetTransform().Parent(), nullptr);
+}
+
 TEST_F(PhysicsBody, DeactivationRemovesAndReactivationRestores) {
     world.SetGravity({0, 0});
     BoxCollider2D* zone = Box("Zone", {0, 0}, {4, 4}, true);
@@ -503,7 +534,8 @@ TEST_F(PhysicsBody, RaycastAgainstPolygonAndEdgeGivesNormals) {
     };
     const float s = std::sqrt(0.5f);
     const Case cases[] = {
-        {{3, 3}, {-1, -1}, "Wedge", {1, 1}, {s, s}},     {{-2, 0.5f}, {1, 0}, "Wedge", {0, 0.5f}, {-1, 0}},
+        {{3, 3}, {-1, -1}, "Wedge", {1, 1}, {s, s}},
+        {{-2, 0.5f}, {1, 0}, "Wedge", {0, 0.5f}, {-1, 0}},
         {{1, 0.5f}, {1, 0}, "Wall", {5, 0.5f}, {-1, 0}}, // from inside the wedge: the wedge at 0, then the
                                                          // wall
         {{8, 1}, {-1, 0}, "Wall", {5, 1}, {1, 0}},       // an edge is solid from both sides
