@@ -98,25 +98,12 @@ struct FrameTimes {
 };
 
 FrameTimes TimedStep(eng::Engine& e) {
-    eng::Scene& scene = e.GetScene();
     auto t0 = BenchClock::now();
-    e.GetClock().Tick();
-    float dt = e.GetClock().DeltaTime();
-    e.Queue().RunPending();
-    e.GetInput().Update();
-    if (eng::EventSystem* events = eng::EventSystem::Current()) events->Process(e.GetInput());
-    e.Physics().Advance(dt);
-    scene.RunStarts();
-    scene.Update();
-    e.Tweens().Update(dt, e.GetClock().UnscaledDeltaTime());
-    e.Animators().Update(dt);
-    e.Routines().Update();
-    scene.LateUpdate();
+    e.StepUpdate();
     auto t1 = BenchClock::now();
-    e.GetRenderer().RenderFrame();
+    e.StepDraw();
     auto t2 = BenchClock::now();
-    scene.FlushDestroyed();
-    e.Audio().Update();
+    e.StepEnd();
     auto t3 = BenchClock::now();
     return {MsBetween(t0, t1) + MsBetween(t2, t3), MsBetween(t1, t2)};
 }

@@ -1,12 +1,12 @@
 #include "engine/app/Engine.h"
 
-#include <stdexcept>
-
 #include "engine/app/EngineTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/Registry.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Screen.h"
+
+#include <stdexcept>
 
 namespace eng {
 
@@ -15,7 +15,8 @@ static Engine* g_engine = nullptr;
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (g_engine) throw std::logic_error("only one Engine may run at a time");
     g_engine = this;
-    _clock = std::make_unique<Clock>(_options.headless || _options.fixedStep ? Clock::Mode::Manual : Clock::Mode::Real);
+    _clock = std::make_unique<Clock>(_options.headless || _options.fixedStep ? Clock::Mode::Manual
+                                                                             : Clock::Mode::Real);
     Screen::Set(_options.width, _options.height, Screen::Dpi());
     if (_options.assetRoots.empty()) _options.assetRoots = {VR_SOURCE_ASSETS, VR_BUILD_ASSETS};
     _audio = CreateAudioDevice(_options.headless, *_clock);
@@ -42,7 +43,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _bus = std::make_unique<EventBus>();
     _random = std::make_unique<Random>(_options.seed);
     _localization = std::make_unique<Localization>(*_resources);
-    _localization->SetLanguage(_options.language.empty() ? Localization::SystemLanguage() : _options.language);
+    _localization->SetLanguage(_options.language.empty() ? Localization::SystemLanguage()
+                                                         : _options.language);
 }
 
 Engine::~Engine() {
@@ -57,9 +59,17 @@ Engine& Engine::Get() {
     return *g_engine;
 }
 
-bool Engine::Exists() { return g_engine != nullptr; }
+bool Engine::Exists() {
+    return g_engine != nullptr;
+}
 
 void Engine::Step() {
+    StepUpdate();
+    StepDraw();
+    StepEnd();
+}
+
+void Engine::StepUpdate() {
     _clock->Tick();
     _queue->RunPending();
     _input->Update();
@@ -71,13 +81,20 @@ void Engine::Step() {
     _animators->Update(_clock->DeltaTime());
     _routines->Update();
     _scene->LateUpdate();
+}
+
+void Engine::StepDraw() {
     _renderer->RenderFrame();
+}
+
+void Engine::StepEnd() {
     _scene->FlushDestroyed();
     _audio->Update();
 }
 
 void Engine::Run(int frames) {
-    for (int i = 0; i < frames && !_quit; ++i) Step();
+    for (int i = 0; i < frames && !_quit; ++i)
+        Step();
 }
 
 } // namespace eng

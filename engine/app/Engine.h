@@ -1,28 +1,28 @@
 #pragma once
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/bus/EventBus.h"
-#include "engine/coro/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/coro/RoutineScheduler.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Platform.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasPass.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace eng {
 
@@ -33,8 +33,8 @@ struct EngineOptions {
     int height = 960;
     std::string storeDir = ":memory:"; // a folder; empty: the user's data folder; ":memory:" keeps nothing
     uint64_t seed = 0;
-    bool fixedStep = false;        // a window with the manual 1/60 s clock (recording; headless always is)
-    std::string language;          // empty: the stored or the system language
+    bool fixedStep = false; // a window with the manual 1/60 s clock (recording; headless always is)
+    std::string language;   // empty: the stored or the system language
     std::vector<std::string> assetRoots; // empty: the source and build asset folders
 };
 
@@ -85,6 +85,11 @@ public:
     /// Runs one frame: queued work, input, events, physics, Update, tweens, animators, sequences,
     /// LateUpdate, drawing, end-of-frame destruction.
     void Step();
+    /// The three parts of Step, for benchmarks that time them apart: everything up to LateUpdate,
+    /// drawing, and the end of the frame (destruction, finished sounds).
+    void StepUpdate();
+    void StepDraw();
+    void StepEnd();
     /// Runs `frames` frames.
     void Run(int frames);
     /// Set by the quit request of the window or the game.
@@ -101,8 +106,8 @@ private:
     std::unique_ptr<Random> _random;
     std::unique_ptr<Platform> _platform;
     std::unique_ptr<Clock> _clock;
-    std::unique_ptr<AudioDevice> _audio; // outlives the clips the resources cache
-    std::unique_ptr<Renderer> _renderer; // outlives the pictures the resources cache
+    std::unique_ptr<AudioDevice> _audio;   // outlives the clips the resources cache
+    std::unique_ptr<Renderer> _renderer;   // outlives the pictures the resources cache
     std::unique_ptr<CanvasPass> _canvases; // removes its pass before the renderer goes
     std::unique_ptr<Resources> _resources;
     std::unique_ptr<PhysicsWorld> _physics; // outlives the scene's colliders
