@@ -2,6 +2,7 @@
 #include "game/GameTypes.h"
 #include "game/ui/BaseScreen.h"
 #include "game/ui/BlackHoverController.h"
+#include "game/ui/ErrorMessagePopup.h"
 #include "game/ui/LanguageToggle.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MenuScreen.h"
@@ -17,6 +18,7 @@ void RegisterGameUiTypes(eng::Registry& registry) {
     MenuScreen::Register(registry);
     LoadingScreen::Register(registry);
     BlackHoverController::Register(registry);
+    ErrorMessagePopup::Register(registry);
     MultilangLabel::Register(registry);
     LanguageToggle::Register(registry);
     PlayButton::Register(registry);

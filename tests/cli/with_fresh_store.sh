@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Runs the game with a new, empty store folder (removed afterwards): with_fresh_store.sh GAME ARGS...
+set -u
+dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
+"$@" --store "$dir"
