@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include "game/shell/TextKey.h"
 
 namespace vr {
 
@@ -67,7 +68,7 @@ void LevelsController::OnGameEvent(const OnLevelCompletedEvent&) {
     if (!_currentLevelsPack) return;
     _currentLevelsPack->CompleteCurrentLevel();
     if (_currentLevelsPack->IsLastLevel())
-        if (Master* master = Master::Instance()) master->Show("Help.PackComplete");
+        if (Master* master = Master::Instance()) master->Show(TextKey("Help.PackComplete"));
 }
 
 void LevelsController::OnGameEvent(const OnLevelLeftEvent&) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include "game/shell/TextKey.h"
 
 namespace eng {
 class Registry;
@@ -28,7 +29,7 @@ class LevelsController : public eng::Component, public eng::RoutineUser {
 public:
     static constexpr float LOAD_WAIT = 0.75f;
     static constexpr float UNLOAD_WAIT = 1.0f;
-    static constexpr const char* LOAD_FAILED_KEY = "Error.LevelLoadFailed";
+    static constexpr const char* LOAD_FAILED_KEY = TextKey("Error.LevelLoadFailed");
 
     /// The first loader created; null once it is destroyed.
     static LevelsController* Instance();

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include "game/shell/TextKey.h"
 
 namespace vr {
 
@@ -121,7 +122,7 @@ int LevelsPack::NextLevelIndex() const {
 }
 
 std::string LevelsPack::CurrentLevelName() const {
-    std::string text = eng::Engine::Get().GetLocalization().Get("Inventory.Level");
+    std::string text = eng::Engine::Get().GetLocalization().Get(TextKey("Inventory.Level"));
     return FormatText(text, {std::to_string(_currentLevelIndex + 1)});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/input/PointerEvents.h"
+#include "game/shell/TextKey.h"
 
 namespace eng {
 class Registry;
@@ -11,7 +12,7 @@ namespace vr {
 /// In the last room: a tap once the room is open makes the guide character say the closing text.
 class LastLevel : public eng::Component, public eng::IPointerClickHandler {
 public:
-    static constexpr const char* HELP_ID = "HelpLevel100";
+    static constexpr const char* HELP_ID = TextKey("HelpLevel100");
 
     static void Register(eng::Registry& r);
 
