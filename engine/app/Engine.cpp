@@ -6,7 +6,9 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/Screen.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace eng {
 
@@ -95,6 +97,21 @@ void Engine::StepEnd() {
 void Engine::Run(int frames) {
     for (int i = 0; i < frames && !_quit; ++i)
         Step();
+}
+
+void Engine::RunUntilQuit() {
+    using clock = std::chrono::steady_clock;
+    auto next = clock::now();
+    while (!_quit) {
+        Step();
+        if (_targetFrameRate <= 0 || _clock->GetMode() != Clock::Mode::Real) continue;
+        next += std::chrono::microseconds(1000000 / _targetFrameRate);
+        auto now = clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else
+            next = now; // a slow frame: do not try to catch up
+    }
 }
 
 } // namespace eng

@@ -94,6 +94,11 @@ public:
     void Run(int frames);
     /// Set by the quit request of the window or the game.
     bool QuitRequested() const { return _quit; }
+    /// Frames per second the desktop loop aims at (0: as fast as drawing allows); vsync may hold it lower.
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+    /// Runs frames until quit, paced to the target frame rate on the real clock.
+    void RunUntilQuit();
     void RequestQuit() { _quit = true; }
 
 private:
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<TweenManager> _tweens;
     std::unique_ptr<RoutineScheduler> _routines;
     bool _quit = false;
+    int _targetFrameRate = 60;
 };
 
 } // namespace eng

@@ -41,4 +41,13 @@ void Platform::Quit() {
     if (_quit) _quit();
 }
 
+void Platform::SetNeverSleep(bool neverSleep) {
+    _neverSleep = neverSleep;
+    if (_headless) return;
+    if (neverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 } // namespace eng

@@ -29,9 +29,13 @@ public:
     void SetQuitHandler(std::function<void()> handler) { _quit = std::move(handler); }
     /// Asks the game to quit.
     void Quit();
+    /// Keeps the screen awake while the game runs (true) or lets it sleep as the system likes.
+    void SetNeverSleep(bool neverSleep);
+    bool NeverSleep() const { return _neverSleep; }
 
 private:
     bool _headless;
+    bool _neverSleep = false;
     std::string _lastUrl;
     std::vector<std::string> _urls;
     std::function<void()> _quit;

@@ -488,4 +488,9 @@ bool Renderer::ReadPixel(int x, int y, Color& out) const {
     return true;
 }
 
+void Renderer::SetVSyncCount(int count) {
+    _vsync = count;
+    if (_window && _sdl) SDL_RenderSetVSync(_sdl, count > 0 ? 1 : 0);
+}
+
 } // namespace eng

@@ -75,6 +75,9 @@ public:
     SDL_Renderer* Sdl() const { return _sdl; }
     /// Follows a new output size (a resized window) and updates Screen.
     void Resize(int width, int height);
+    /// Presents on every vertical blank (count 1) or as fast as frames come (0); a window only.
+    void SetVSyncCount(int count);
+    int VSyncCount() const { return _vsync; }
     /// Reads the window's current size and resizes to it when it changed.
     void SyncWindowSize();
 
@@ -155,6 +158,7 @@ private:
     SDL_Surface* _surface = nullptr;
     int _width = 0, _height = 0;
     float _density = 1;
+    int _vsync = 1;
     uint64_t _frame = 0;
     int _nextPassId = 1;
     std::vector<Pass> _passes;

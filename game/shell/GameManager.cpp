@@ -19,8 +19,10 @@ GameManager* GameManager::Instance() {
 
 void GameManager::Awake() {
     if (!gInstance) gInstance = this;
-    // Frame pacing (60 per second, vertical sync) and the never-sleeping screen are the platform layer's
-    // defaults on every build; nothing to set from here.
+    eng::Engine& engine = eng::Engine::Get();
+    engine.SetTargetFrameRate(60);
+    engine.GetRenderer().SetVSyncCount(1);
+    engine.GetPlatform().SetNeverSleep(true);
 }
 
 void GameManager::Start() {
