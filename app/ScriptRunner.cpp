@@ -83,6 +83,15 @@ eng::GameObject* ScriptRunner::FindTarget(const std::string& target) const {
     return scene.Find(target);
 }
 
+eng::GameObject* ScriptRunner::FindLiveTarget(const std::string& target, std::string& error) const {
+    eng::GameObject* go = FindTarget(target);
+    if (!go)
+        error = "no object '" + target + "' in the scene";
+    else if (!go->ActiveInHierarchy())
+        error = "object '" + target + "' is not active";
+    return go && go->ActiveInHierarchy() ? go : nullptr;
+}
+
 static bool ParsePoint(const std::string& s, Vec2& out) {
     size_t comma = s.find(',');
     return comma != std::string::npos && ScriptRunner::ParseFloat(s.substr(0, comma), out.x) &&
@@ -95,15 +104,8 @@ bool ScriptRunner::WorldPoint(const std::string& target, Vec3& out, std::string&
         out = {p.x, p.y, 0};
         return true;
     }
-    eng::GameObject* go = FindTarget(target);
-    if (!go) {
-        error = "no object '" + target + "' in the scene";
-        return false;
-    }
-    if (!go->ActiveInHierarchy()) {
-        error = "object '" + target + "' is not active";
-        return false;
-    }
+    eng::GameObject* go = FindLiveTarget(target, error);
+    if (!go) return false;
     if (hooks.screenPointOf && hooks.screenToWorld)
         if (auto s = hooks.screenPointOf(go))
             if (auto w = hooks.screenToWorld(*s)) {
@@ -118,15 +120,8 @@ bool ScriptRunner::ScreenPoint(const std::string& target, Vec2& out, std::string
     Vec2 p;
     eng::GameObject* go = nullptr;
     if (!ParsePoint(target, p)) {
-        go = FindTarget(target);
-        if (!go) {
-            error = "no object '" + target + "' in the scene";
-            return false;
-        }
-        if (!go->ActiveInHierarchy()) {
-            error = "object '" + target + "' is not active";
-            return false;
-        }
+        go = FindLiveTarget(target, error);
+        if (!go) return false;
         if (hooks.screenPointOf)
             if (auto s = hooks.screenPointOf(go)) {
                 out = *s;

@@ -56,6 +56,8 @@ public:
     void Seconds(float seconds);
     /// An object by absolute path ("/Canvas/Menu/Play") or by name.
     eng::GameObject* FindTarget(const std::string& target) const;
+    /// FindTarget, but an inactive object counts as missing; `error` says which it was.
+    eng::GameObject* FindLiveTarget(const std::string& target, std::string& error) const;
     /// The screen point of a target: "X,Y" in world units, or an object's collider, rectangle or position.
     bool ScreenPoint(const std::string& target, eng::Vec2& out, std::string& error) const;
     /// A world point for "X,Y" or an object's centre.

@@ -177,20 +177,6 @@ struct ClipReader {
         return false;
     }
 
-    bool ReadConstant(const Json& j, MethodArg& out) {
-        if (j.is_boolean())
-            out = MethodArg::Bool(j.get<bool>());
-        else if (j.is_number_integer())
-            out = MethodArg::Int(j.get<int>());
-        else if (j.is_number())
-            out = MethodArg::Float(j.get<float>());
-        else if (j.is_string())
-            out = MethodArg::String(j.get<std::string>());
-        else
-            return false;
-        return true;
-    }
-
     void ReadEvent(const Json& j, ClipEvent& e, const std::string& where) {
         const Json *time = nullptr, *method = nullptr, *arg = nullptr;
         if (j.is_array() && (j.size() == 2 || j.size() == 3)) {
@@ -210,7 +196,7 @@ struct ClipReader {
         e.time = time->get<float>();
         e.method = method->get<std::string>();
         if (e.time < 0) Error(where, "time must not be negative");
-        if (arg && !(e.hasArg = ReadConstant(*arg, e.arg)))
+        if (arg && !(e.hasArg = ReadScalarArg(*arg, e.arg)))
             Error(where, "'arg' must be a number, bool or string");
     }
 };

@@ -100,6 +100,20 @@ TypeInfo* Registry::FindMutable(std::string_view name) {
     return it == _byName.end() ? nullptr : it->second;
 }
 
+bool ReadScalarArg(const Json& j, MethodArg& out) {
+    if (j.is_boolean())
+        out = MethodArg::Bool(j.get<bool>());
+    else if (j.is_number_integer())
+        out = MethodArg::Int(j.get<int>());
+    else if (j.is_number())
+        out = MethodArg::Float(j.get<float>());
+    else if (j.is_string())
+        out = MethodArg::String(j.get<std::string>());
+    else
+        return false;
+    return true;
+}
+
 namespace detail {
 
 const char* JsonTypeName(const Json& j) {
@@ -148,15 +162,8 @@ std::string ComponentTypeNameOf(std::type_index t) {
 
 static bool ReadConstant(const Json& j, MethodArg& out, FieldContext& ctx,
                          std::function<CallbackList&()> slot, size_t index) {
-    if (j.is_boolean())
-        out = MethodArg::Bool(j.get<bool>());
-    else if (j.is_number_integer())
-        out = MethodArg::Int(j.get<int>());
-    else if (j.is_number())
-        out = MethodArg::Float(j.get<float>());
-    else if (j.is_string())
-        out = MethodArg::String(j.get<std::string>());
-    else if (j.is_object() && j.contains("object") && j["object"].is_string()) {
+    if (ReadScalarArg(j, out)) return true;
+    if (j.is_object() && j.contains("object") && j["object"].is_string()) {
         out.kind = MethodArg::Kind::Object;
         ctx.ResolveObject(j["object"].get<std::string>(), [slot, index](GameObject* go) {
             slot().calls[index].constant.obj = go;

@@ -6,8 +6,8 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -44,7 +44,7 @@ struct FieldInfo {
     FieldKind elementKind = FieldKind::Int;   // for arrays
     std::type_index assetType = typeid(void); // for assets (or arrays of them)
     std::string detail;                       // referenced component type, enum names, ...
-    bool translationKey = false;              // a string naming a translation key (the linter checks both languages)
+    bool translationKey = false; // a string naming a translation key (the linter checks both languages)
     std::function<void(Component&, const Json&, FieldContext&)> read;
 };
 
@@ -88,6 +88,9 @@ bool ReadColor(const Json& j, Color& out);
 void ReadCallbacks(std::function<CallbackList&()> slot, const Json& j, FieldContext& ctx);
 std::string ComponentTypeNameOf(std::type_index t);
 } // namespace detail
+
+/// Reads a constant method argument written in data (a bool, an integer, a number or a string).
+bool ReadScalarArg(const Json& j, MethodArg& out);
 
 /// How a C++ field type is read from data; specialised by type.
 template <class F> struct FieldTraits {
