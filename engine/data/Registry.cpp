@@ -138,6 +138,12 @@ const char* JsonTypeName(const Json& j) {
     }
 }
 
+void WrongType(FieldContext& ctx, const char* expected, const Json& j) {
+    std::string message = "expected ";
+    message.append(expected).append(", got ").append(JsonTypeName(j));
+    ctx.Error(std::move(message));
+}
+
 bool ReadVec(const Json& j, float* out, int minCount, int maxCount) {
     if (!j.is_array() || int(j.size()) < minCount || int(j.size()) > maxCount) return false;
     for (size_t i = 0; i < j.size(); ++i) {

@@ -83,6 +83,8 @@ template <class T> struct RefTarget;
 template <class T> struct RefTarget<Ref<T>> { using type = T; };
 
 const char* JsonTypeName(const Json& j);
+/// Reports "expected <expected>, got <what j is>".
+void WrongType(FieldContext& ctx, const char* expected, const Json& j);
 bool ReadVec(const Json& j, float* out, int minCount, int maxCount);
 bool ReadColor(const Json& j, Color& out);
 void ReadCallbacks(std::function<CallbackList&()> slot, const Json& j, FieldContext& ctx);
@@ -129,9 +131,7 @@ template <class F> struct FieldTraits {
 
     /// Reads `j` into `out`; the setter may be called later (references resolve after the tree exists).
     static void Read(const Json& j, std::function<F&()> slot, FieldContext& ctx) {
-        auto wrong = [&](const char* expected) {
-            ctx.Error(std::string("expected ") + expected + ", got " + detail::JsonTypeName(j));
-        };
+        auto wrong = [&](const char* expected) { detail::WrongType(ctx, expected, j); };
         if constexpr (std::is_same_v<F, bool>) {
             if (!j.is_boolean()) return wrong("true or false");
             slot() = j.get<bool>();

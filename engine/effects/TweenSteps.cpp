@@ -148,7 +148,7 @@ bool WobbleStep::ReadKey(const std::string& key, const nlohmann::json& value, St
 
 void WobbleStep::Finish(StepContext& in) {
     if (!_strength.given)
-        in.Error(std::string("a ") + (_shake ? "shake" : "punch") + " step needs \"strength\"");
+        in.Error(_shake ? "a shake step needs \"strength\"" : "a punch step needs \"strength\"");
     else if (_property == StepProperty::Rotation && _strength.vectorForm)
         in.KeyError("strength", "a rotation takes a number of degrees");
     TweenStep::Finish(in);

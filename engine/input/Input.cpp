@@ -64,20 +64,20 @@ void Input::Apply(const Reading& r) {
         _down = _held = true;
         _position = r.position;
         _pointerId = r.pointerId;
-        if (_observer) _observer({Applied::Kind::Down, _position});
+        if (_observer) _observer({Applied::Kind::Down, _position, {}, false});
         return;
     case Reading::Kind::Move:
         if (_held && r.pointerId != _pointerId) return;
         _position = r.position;
         if (!_held) _pointerId = r.pointerId;
-        if (_observer && _held) _observer({Applied::Kind::Move, _position});
+        if (_observer && _held) _observer({Applied::Kind::Move, _position, {}, false});
         return;
     case Reading::Kind::Up:
         if (!_held || r.pointerId != _pointerId) return;
         _held = false;
         _up = true;
         if (r.hasPosition) _position = r.position;
-        if (_observer) _observer({Applied::Kind::Up, _position});
+        if (_observer) _observer({Applied::Kind::Up, _position, {}, false});
         return;
     case Reading::Kind::Key: {
         auto it = std::find_if(_keys.begin(), _keys.end(),

@@ -5,6 +5,8 @@
 #include "engine/effects/StepContext.h"
 #include "game/audio/AudioManager.h"
 
+#include <fmt/format.h>
+
 namespace vr {
 
 void AudioManagerPlaySoundFeedbacks::Register() {
@@ -24,7 +26,7 @@ bool AudioManagerPlaySoundFeedbacks::ReadKey(const std::string& key, const nlohm
 }
 
 void AudioManagerPlaySoundFeedbacks::Finish(eng::StepContext& in) {
-    if (!_given) in.Error(std::string("a ") + KIND + " step needs \"_sound\"");
+    if (!_given) in.Error(fmt::format("a {} step needs \"_sound\"", KIND));
 }
 
 void AudioManagerPlaySoundFeedbacks::Run(const eng::EffectPlay&) {

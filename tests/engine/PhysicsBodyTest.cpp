@@ -44,7 +44,7 @@ struct Recorder : Component, ICollisionHandler2D, ITriggerHandler2D {
 };
 
 struct PhysicsBody : ::testing::Test {
-    Engine engine{EngineOptions{.storeDir = ":memory:"}};
+    Engine engine; // keeps its store in memory
     Scene& scene = engine.GetScene();
     PhysicsWorld& world = engine.Physics();
 

@@ -73,11 +73,12 @@ TEST_F(ShellPackTest, CompletingARoomGrowsProgressOnlyAlongThePlayOrder) {
         EXPECT_EQ(store.GetInt("Pack.Ten.Progress"), c.after);
         const auto& lines = Analytics::Instance()->Lines();
         ASSERT_EQ(lines.size(), before + (c.reported ? 1 : 0));
-        if (c.reported)
+        if (c.reported) {
             EXPECT_EQ(
                 lines.back(),
                 fmt::format(R"({{"event":"level_complete","params":{{"level":"{:03d}","pack":"Ten"}}}})",
                             c.current + 1));
+        }
     }
 }
 
@@ -165,7 +166,9 @@ TEST(ShellSaveMigration, OldPerRoomStatesBecomeTheClassicProgress) {
         PreviousSaveFix::Migrate(store, classic);
         EXPECT_EQ(store.GetInt("Pack.Classic.Progress", -1), c.progress);
         EXPECT_FALSE(store.Has(PreviousSaveFix::MARKER_KEY));
-        if (c.oldStates.size() > 1) EXPECT_TRUE(store.Has("LEVEL001_STATE")) << "other old keys stay";
+        if (c.oldStates.size() > 1) {
+            EXPECT_TRUE(store.Has("LEVEL001_STATE")) << "other old keys stay";
+        }
         store.SetInt("Pack.Classic.Progress", 3);
         PreviousSaveFix::Migrate(store, classic);
         EXPECT_EQ(store.GetInt("Pack.Classic.Progress"), 3) << "the migration runs once";
@@ -248,7 +251,9 @@ TEST_F(ShellSceneTest, AudioSwitchesStoreThenApply) {
     manager->UpdateAudio();
     EXPECT_TRUE(manager->musicAudioSource->Muted());
     EXPECT_EQ(engine->GetStore().GetInt("AUDIO_SOUND_STATE"), 1);
-    if (AudioManager::Instance()) EXPECT_FALSE(AudioManager::Instance()->soundOn);
+    if (AudioManager::Instance()) {
+        EXPECT_FALSE(AudioManager::Instance()->soundOn);
+    }
     manager->SetMusic(GameManager::AUDIO_STATE_ON);
     manager->UpdateAudio();
     EXPECT_FALSE(manager->musicAudioSource->Muted());
