@@ -1,5 +1,7 @@
 #include "app/DemoController.h"
 
+#include "app/DemoBeam.h"
+#include "app/DemoCoin.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Registry.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,7 +19,12 @@ void DemoController::Register(eng::Registry& r) {
         .Field("sparks", &DemoController::_sparks)
         .Field("sound", &DemoController::_sound)
         .Field("label", &DemoController::_label)
+        .Field("mirror", &DemoController::_mirror)
+        .Field("mirrorSwing", &DemoController::_mirrorSwing)
+        .Field("mirrorPeriod", &DemoController::_mirrorPeriod)
         .Method("Spin", &DemoController::Spin);
+    DemoBeam::Register(r);
+    DemoCoin::Register(r);
 }
 
 void DemoController::Start() {
@@ -25,6 +32,14 @@ void DemoController::Start() {
         eng::tw::LocalMoveY(*gem, gem->LocalPosition().y + 0.25f, 1.2f)
             .SetEase(eng::Ease::InOutSine)
             .SetLoops(-1, eng::LoopType::Yoyo);
+    if (eng::Transform* mirror = _mirror.Get()) {
+        // Swings from one side of its resting angle to the other, so the beam sweeps.
+        float rest = mirror->LocalRotation();
+        mirror->SetLocalRotation(rest - _mirrorSwing);
+        eng::tw::LocalRotate(*mirror, 2 * _mirrorSwing, _mirrorPeriod / 2, eng::RotateMode::LocalAxisAdd)
+            .SetEase(eng::Ease::InOutSine)
+            .SetLoops(-1, eng::LoopType::Yoyo);
+    }
 }
 
 void DemoController::Spin() {

@@ -10,7 +10,8 @@ class Text;
 
 namespace vr {
 
-/// Drives the engine demo scene: the gem bobs, and the button spins the vault door with sparks and a sound.
+/// Drives the engine demo scene: the gem bobs, a mirror swings to and fro, and the button spins the vault
+/// door with sparks and a sound.
 class DemoController : public eng::Component {
 public:
     static void Register(eng::Registry& r);
@@ -24,6 +25,9 @@ private:
     eng::Ref<eng::ParticleSystem> _sparks;
     eng::Ref<eng::AudioSource> _sound;
     eng::Ref<eng::Text> _label;
+    eng::Ref<eng::Transform> _mirror;
+    float _mirrorSwing = 12;
+    float _mirrorPeriod = 3;
     int _spins = 0;
 };
 
