@@ -15,7 +15,7 @@ namespace vr {
 
 namespace {
 
-/// Far enough off a mirror's face that the next cast does not meet the same surface again.
+/// How far along the reflected beam the next cast starts, so it does not meet the same face again.
 constexpr float kNudge = 1e-3f;
 constexpr int kHitsPerCast = 4;
 
@@ -79,7 +79,7 @@ void DemoBeam::Trace(eng::PhysicsWorld& world, eng::Vec2 origin, eng::Vec2 direc
         if (normal.Dot(d) > 0) normal = -normal;
         left -= hit->distance;
         d = Reflect(d, normal).Normalized();
-        p = hit->point + normal * kNudge;
+        p = hit->point + d * kNudge;
         leaving = hit->collider.Get();
         if (left <= 0) return;
     }
