@@ -36,7 +36,7 @@ bool ParseRoom(const std::string& text, std::string& pack, int& number) {
     return ec == std::errc() && end == last && number >= 1;
 }
 
-/// Whether a pack is the one a script names: its file ("packs/classic.json") or its name, in any case.
+/// Whether a pack is the one a script names ("classic"): its name, in any case.
 bool PackMatches(const LevelsPack& pack, const std::string& name) {
     return Lower(pack.Name()) == name;
 }
