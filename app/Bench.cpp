@@ -1,11 +1,21 @@
 #include "app/Bench.h"
 
+#include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/DemoController.h"
 #include "engine/app/Engine.h"
 #include "engine/data/Registry.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Shortcuts.h"
+#ifdef VR_HAS_GAME
+#include "game/GameTypes.h"
+#include "game/shell/Events.h"
+#include "game/shell/LevelsController.h"
+#include "game/shell/LevelsPack.h"
+#include "game/ui/LoadingScreen.h"
+#include "game/ui/MenuScreen.h"
+#endif
 
 #include <algorithm>
 #include <box2d/box2d.h>
@@ -16,6 +26,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -431,6 +442,164 @@ int MemoryChild() {
     return 0;
 }
 
+#ifdef VR_HAS_GAME
+// [SECTION] The game's main scene
+
+constexpr const char* kClassicPack = "packs/classic.json";
+constexpr double kLongFrame =
+    0.375; // seconds a frame lasts in the many-loads run: each fixed wait takes 2-3 frames
+
+/// Registers the game's types and asset kinds and builds the main scene, as the game binary starts.
+eng::GameObject* BootMainScene(eng::Engine& e, std::string& error) {
+    DemoController::Register(eng::Registry::Instance());
+    RegisterGameTypes(eng::Registry::Instance());
+    RegisterGameLoaders(e.GetResources());
+    eng::LoadErrors errors;
+    eng::GameObject* root = e.Templates().Instantiate(App::DefaultScene(), nullptr, errors);
+    if (!root) error = errors.Joined();
+    return root;
+}
+
+/// Counts the room loader's events as they are published.
+class LoaderEvents {
+public:
+    explicit LoaderEvents(eng::EventBus& bus) : _bus(bus) {
+        bus.Subscribe<OnLevelLoadedEvent>(this, [this](const OnLevelLoadedEvent&) { ++loaded; });
+        bus.Subscribe<OnLoadingCompletedEvent>(this, [this](const OnLoadingCompletedEvent&) { ++completed; });
+        bus.Subscribe<OnErrorEvent>(this, [this](const OnErrorEvent& e) { error = e.Message(); });
+    }
+    ~LoaderEvents() { _bus.UnsubscribeAll(this); }
+    LoaderEvents(const LoaderEvents&) = delete;
+    LoaderEvents& operator=(const LoaderEvents&) = delete;
+
+    int loaded = 0;
+    int completed = 0;
+    std::string error;
+
+private:
+    eng::EventBus& _bus;
+};
+
+/// One room load sequence, frame by frame.
+struct RoomLoad {
+    std::vector<double> frames; // every frame from the request to the end of the sequence
+    double work = 0;            // the frames from the end of the opening wait to the one that places the room
+    int workFrames = 0;
+    std::string error;
+};
+
+/// Makes a request, then steps until the load sequence ends. The load work starts in the frame whose clock
+/// passes the loader's opening wait (the old room goes, unused resources are freed, the template loads on
+/// its worker and is placed) and ends with the frame that publishes OnLevelLoadedEvent; frames run back to
+/// back, so their sum is also the time the player waits beyond the fixed waits.
+RoomLoad TimedRoomLoad(eng::Engine& e, LoaderEvents& events, const std::function<void()>& request) {
+    RoomLoad r;
+    eng::Clock& clock = e.GetClock();
+    const double waitEnds = clock.Time() + LevelsController::LOAD_WAIT - 1e-6;
+    const int loaded = events.loaded, completed = events.completed;
+    events.error.clear();
+    request();
+    LevelsController* loader = LevelsController::Instance();
+    if (!loader || !loader->IsBusy()) {
+        r.error = "the room loader did not start a load";
+        return r;
+    }
+    bool placed = false;
+    for (int frame = 0; frame < 60 * 30 && events.completed == completed; ++frame) {
+        FrameTimes t = TimedStep(e);
+        r.frames.push_back(t.update + t.draw);
+        if (!placed && clock.Time() >= waitEnds) {
+            r.work += t.update + t.draw;
+            ++r.workFrames;
+        }
+        placed = events.loaded != loaded;
+    }
+    if (!placed)
+        r.error =
+            events.error.empty() ? "the room was not placed" : "the room was not placed: " + events.error;
+    else if (events.completed == completed)
+        r.error = "the load sequence did not end";
+    return r;
+}
+
+/// Room 1 of the classic pack, asked for as the menu's play button does.
+std::function<void()> RequestFirstRoom(const std::shared_ptr<LevelsPack>& pack) {
+    return [pack] { OnLevelRequestedEvent::Trigger(pack.get(), 0, pack->GetLevelPathByIndex(0)); };
+}
+
+std::shared_ptr<LevelsPack> LoadClassicPack(eng::Engine& e, std::string& error) {
+    return e.GetResources().Load<LevelsPack>(kClassicPack, &error);
+}
+
+int MenuStartupChild(BenchClock::time_point entered) {
+    eng::Engine engine(HeadlessOptions());
+    std::string error;
+    if (!BootMainScene(engine, error)) {
+        Report("error " + error);
+        return 1;
+    }
+    MenuScreen* menu = engine.GetScene().FindObjectOfType<MenuScreen>();
+    LoadingScreen* loading = engine.GetScene().FindObjectOfType<LoadingScreen>();
+    if (!menu) {
+        Report("error the main scene has no menu screen");
+        return 1;
+    }
+    for (int frame = 0; frame < 600; ++frame) {
+        engine.StepUpdate();
+        bool menuShown = menu->IsShown() && !(loading && loading->IsShown());
+        engine.StepDraw();
+        if (menuShown) {
+            double ms = MsBetween(entered, BenchClock::now());
+            Report(fmt::format("ok {} {} {}", ms, StatusKb("VmHWM").value_or(0), SharedLibraryCount()));
+            return 0;
+        }
+        engine.StepEnd();
+    }
+    Report("error the menu was not drawn in 600 frames");
+    return 1;
+}
+
+/// 200 loads of the same room: a request, then restarts. Reports the resident memory, scene objects and
+/// cached assets after load 10 and after load 200.
+int RoomMemoryChild() {
+    eng::Engine engine(HeadlessOptions());
+    // Long frames pass the loader's fixed waits in a few frames; the load path itself is the game's.
+    engine.GetClock() = eng::Clock(eng::Clock::Mode::Manual, kLongFrame);
+    std::string error;
+    if (!BootMainScene(engine, error)) {
+        Report("error " + error);
+        return 1;
+    }
+    engine.Step();
+    std::shared_ptr<LevelsPack> pack = LoadClassicPack(engine, error);
+    if (!pack) {
+        Report("error " + error);
+        return 1;
+    }
+    LoaderEvents events(engine.Bus());
+    std::function<void()> request = RequestFirstRoom(pack);
+    std::function<void()> restart = [] { OnLevelRestartRequestedEvent::Trigger(); };
+    long rss[2] = {}, objects[2] = {}, cached[2] = {};
+    auto start = BenchClock::now();
+    for (int load = 1; load <= 200; ++load) {
+        RoomLoad r = TimedRoomLoad(engine, events, load == 1 ? request : restart);
+        if (!r.error.empty()) {
+            Report(fmt::format("error load {}: {}", load, r.error));
+            return 1;
+        }
+        if (load == 10 || load == 200) {
+            int at = load == 200;
+            rss[at] = StatusKb("VmRSS").value_or(0);
+            objects[at] = long(engine.GetScene().ObjectCount());
+            cached[at] = long(engine.GetResources().CachedCount());
+        }
+    }
+    Report(fmt::format("ok {} {} {} {} {} {} {}", rss[0], rss[1], objects[0], objects[1], cached[0],
+                       cached[1], MsBetween(start, BenchClock::now())));
+    return 0;
+}
+#endif
+
 // [SECTION] The table
 
 struct Row {
@@ -438,7 +607,7 @@ struct Row {
     BenchStats stats;
     std::string unit = "ms";
     double target = 0; // 0: no target, for information
-    std::string note;
+    std::string note = {};
 };
 
 class Table {
@@ -601,6 +770,66 @@ void MotionBench(Table& table) {
     }
 }
 
+#ifdef VR_HAS_GAME
+void MenuBench(Table& table) {
+    StartupBench(table, "startup-menu", "start-up to first drawn menu frame, main scene", 10, 300);
+}
+
+void RoomLoadBench(Table& table) {
+    eng::Engine engine(HeadlessOptions());
+    std::string error;
+    if (!BootMainScene(engine, error)) {
+        table.Note("room load", "failed: " + error);
+        return;
+    }
+    engine.Step();
+    std::shared_ptr<LevelsPack> pack = LoadClassicPack(engine, error);
+    if (!pack) {
+        table.Note("room load", "failed: " + error);
+        return;
+    }
+    LoaderEvents events(engine.Bus());
+    std::function<void()> request = RequestFirstRoom(pack);
+    std::vector<double> first, again, frames, longest, workFrames;
+    for (int i = 0; i < 8; ++i) {
+        RoomLoad r = TimedRoomLoad(engine, events, request);
+        if (!r.error.empty()) {
+            table.Note("room load", "failed: " + r.error);
+            return;
+        }
+        (i == 0 ? first : again).push_back(r.work);
+        workFrames.push_back(r.workFrames);
+        frames.insert(frames.end(), r.frames.begin(), r.frames.end());
+        longest.push_back(*std::max_element(r.frames.begin(), r.frames.end()));
+    }
+    std::string note = fmt::format("{} frames of load work, {} frames a sequence at 1/60 s",
+                                   Summarise(workFrames).median, frames.size() / 8);
+    table.Add({"room load: request to loaded, waits excluded, first", Summarise(first), "ms", 50, note});
+    table.Add({"room load: the same room again", Summarise(again), "ms", 50,
+               fmt::format("{} objects in the scene", engine.GetScene().ObjectCount())});
+    table.Add({"room load: every frame of a load sequence", Summarise(frames), "ms"});
+    table.Add({"room load: longest frame of each sequence", Summarise(longest), "ms", 16.7});
+}
+
+void RoomMemoryBench(Table& table) {
+    ChildResult r = RunChild("room-memory");
+    if (!r.ok) {
+        table.Note("room loads x200: memory", "failed: " + r.error);
+        return;
+    }
+    double rss10 = 0, rss200 = 0, obj10 = 0, obj200 = 0, cached10 = 0, cached200 = 0, ms = 0;
+    std::sscanf(r.line.c_str(), "ok %lf %lf %lf %lf %lf %lf %lf", &rss10, &rss200, &obj10, &obj200, &cached10,
+                &cached200, &ms);
+    table.Add({"room loads x200: VmRSS after load 10", Summarise({rss10 / 1024}), "MiB", 0,
+               fmt::format("{:g} objects, {:g} cached assets", obj10, cached10)});
+    table.Add({"room loads x200: VmRSS after load 200", Summarise({rss200 / 1024}), "MiB", 0,
+               fmt::format("{:g} objects, {:g} cached assets; 200 loads in {:.1f} s", obj200, cached200,
+                           ms / 1000)});
+    table.Add(
+        {"room loads x200: growth from load 10 to 200", Summarise({(rss200 - rss10) / 1024}), "MiB", 2});
+}
+#endif
+
 } // namespace
 
 // [SECTION] Entry points
@@ -617,6 +846,10 @@ int RunBenchChild(const std::vector<std::string>& args) {
         if (mode == "startup") return StartupChild(false, entered);
         if (mode == "startup-window") return StartupChild(true, entered);
         if (mode == "memory") return MemoryChild();
+#ifdef VR_HAS_GAME
+        if (mode == "startup-menu") return MenuStartupChild(entered);
+        if (mode == "room-memory") return RoomMemoryChild();
+#endif
     } catch (const std::exception& e) {
         Report(std::string("error ") + e.what());
         return 1;
@@ -640,9 +873,18 @@ int RunBench(const CommandLine&) {
             StartupBench(table, "startup-window", "start-up to first frame, window", 5, 300);
         else
             table.Note("start-up to first frame, window", "skipped: no display");
+#ifdef VR_HAS_GAME
+        MenuBench(table);
+#else
+        table.Note("start-up to first drawn menu frame", "skipped: built without the game");
+#endif
         StressBench(table);
         TemplateBench(table);
         MotionBench(table);
+#ifdef VR_HAS_GAME
+        RoomLoadBench(table);
+        RoomMemoryBench(table);
+#endif
     } catch (const std::exception& e) {
         table.Note("bench", std::string("stopped: ") + e.what());
     }
