@@ -7,6 +7,7 @@ void RegisterGameTypes(eng::Registry& registry) {
     RegisterShellTypes(registry);
     RegisterGameAudioTypes(registry);
     RegisterInteractionTypes(registry);
+    RegisterKeypadTypes(registry);
     RegisterHelpTypes(registry);
     RegisterGameUiTypes(registry);
     RegisterServicesTypes(registry);

@@ -16,6 +16,7 @@ void RegisterGameLoaders(eng::Resources& resources);
 void RegisterShellTypes(eng::Registry& registry);
 void RegisterShellLoaders(eng::Resources& resources);
 void RegisterInteractionTypes(eng::Registry& registry);
+void RegisterKeypadTypes(eng::Registry& registry);
 void RegisterHelpTypes(eng::Registry& registry);
 void RegisterGameUiTypes(eng::Registry& registry);
 void RegisterGameAudioTypes(eng::Registry& registry);
