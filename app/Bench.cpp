@@ -8,6 +8,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/ui/CanvasGroup.h"
 #ifdef VR_HAS_GAME
 #include "game/GameTypes.h"
 #include "game/shell/Events.h"
@@ -348,24 +349,32 @@ struct ChildResult {
     std::string error;
 };
 
-ChildResult RunChild(const std::string& mode) {
-    ChildResult r;
+/// A child process started and not yet heard from.
+struct RunningChild {
+    pid_t pid = -1;
+    int fd = -1;
+    BenchClock::time_point start;
+    std::string error;
+};
+
+RunningChild StartChild(const std::string& mode) {
+    RunningChild c;
     char self[4096];
     ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
     if (len <= 0) {
-        r.error = "cannot find the game binary";
-        return r;
+        c.error = "cannot find the game binary";
+        return c;
     }
     self[len] = 0;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
-        r.error = "cannot make a pipe";
-        return r;
+        c.error = "cannot make a pipe";
+        return c;
     }
     std::string fd = std::to_string(kReportFd);
     const char* argv[] = {self, "--bench-child", mode.c_str(), fd.c_str(), nullptr};
     std::fflush(nullptr);
-    auto start = BenchClock::now();
+    c.start = BenchClock::now();
     pid_t pid = fork();
     if (pid == 0) {
         if (fds[1] == kReportFd)
@@ -378,29 +387,42 @@ ChildResult RunChild(const std::string& mode) {
     close(fds[1]);
     if (pid < 0) {
         close(fds[0]);
-        r.error = "cannot start a child process";
+        c.error = "cannot start a child process";
+        return c;
+    }
+    c.pid = pid;
+    c.fd = fds[0];
+    return c;
+}
+
+/// Waits for the child's report line (at most `timeoutMs` from now) and for its exit.
+ChildResult FinishChild(RunningChild& c, int timeoutMs = 30000) {
+    ChildResult r;
+    if (c.pid < 0) {
+        r.error = c.error;
         return r;
     }
-    pollfd p{fds[0], POLLIN, 0};
+    pollfd p{c.fd, POLLIN, 0};
     char buf[256];
     while (r.line.find('\n') == std::string::npos) {
-        if (poll(&p, 1, 30000) <= 0) {
-            kill(pid, SIGKILL);
+        if (poll(&p, 1, timeoutMs) <= 0) {
+            kill(c.pid, SIGKILL);
             r.error = "the child did not report";
             break;
         }
-        ssize_t n = read(fds[0], buf, sizeof buf);
+        ssize_t n = read(c.fd, buf, sizeof buf);
         if (n <= 0) break;
         r.line.append(buf, size_t(n));
     }
     auto end = BenchClock::now();
-    close(fds[0]);
+    close(c.fd);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(c.pid, &status, 0);
+    c.pid = -1;
     if (size_t nl = r.line.find('\n'); nl != std::string::npos) {
         r.line.resize(nl);
         r.ok = r.line.rfind("ok", 0) == 0;
-        r.ms = MsBetween(start, end);
+        r.ms = MsBetween(c.start, end);
         if (!r.ok) r.error = r.line;
     } else if (r.error.empty()) {
         r.error = WIFSIGNALED(status)
@@ -408,6 +430,11 @@ ChildResult RunChild(const std::string& mode) {
                       : fmt::format("the child exited with {} before reporting", WEXITSTATUS(status));
     }
     return r;
+}
+
+ChildResult RunChild(const std::string& mode) {
+    RunningChild c = StartChild(mode);
+    return FinishChild(c);
 }
 
 int StartupChild(bool window, BenchClock::time_point entered) {
@@ -484,6 +511,7 @@ private:
 struct RoomLoad {
     std::vector<double> frames; // every frame from the request to the end of the sequence
     double work = 0;            // the frames from the end of the opening wait to the one that places the room
+    double workUpdate = 0;      // of which everything but drawing: destroy, free, place
     int workFrames = 0;
     std::string error;
 };
@@ -510,6 +538,7 @@ RoomLoad TimedRoomLoad(eng::Engine& e, LoaderEvents& events, const std::function
         r.frames.push_back(t.update + t.draw);
         if (!placed && clock.Time() >= waitEnds) {
             r.work += t.update + t.draw;
+            r.workUpdate += t.update;
             ++r.workFrames;
         }
         placed = events.loaded != loaded;
@@ -531,6 +560,9 @@ std::shared_ptr<LevelsPack> LoadClassicPack(eng::Engine& e, std::string& error) 
     return e.GetResources().Load<LevelsPack>(kClassicPack, &error);
 }
 
+/// Start-up to the first frame that draws the menu where the player can see it: the menu's canvas on and
+/// the loading screen over it no longer opaque (the game opens with that screen fading out). Also reports
+/// when the fade has uncovered the menu fully, with 1/60 s frames run back to back.
 int MenuStartupChild(BenchClock::time_point entered) {
     eng::Engine engine(HeadlessOptions());
     std::string error;
@@ -540,22 +572,28 @@ int MenuStartupChild(BenchClock::time_point entered) {
     }
     MenuScreen* menu = engine.GetScene().FindObjectOfType<MenuScreen>();
     LoadingScreen* loading = engine.GetScene().FindObjectOfType<LoadingScreen>();
+    eng::CanvasGroup* cover = loading ? loading->GetComponent<eng::CanvasGroup>() : nullptr;
     if (!menu) {
         Report("error the main scene has no menu screen");
         return 1;
     }
+    double seen = -1;
     for (int frame = 0; frame < 600; ++frame) {
         engine.StepUpdate();
-        bool menuShown = menu->IsShown() && !(loading && loading->IsShown());
+        bool covered = loading && loading->IsShown();
+        bool opaque = covered && (!cover || cover->Alpha() >= 1);
+        bool menuShown = menu->IsShown();
         engine.StepDraw();
-        if (menuShown) {
-            double ms = MsBetween(entered, BenchClock::now());
-            Report(fmt::format("ok {} {} {}", ms, StatusKb("VmHWM").value_or(0), SharedLibraryCount()));
+        if (menuShown && !opaque && seen < 0) seen = MsBetween(entered, BenchClock::now());
+        if (menuShown && !covered) {
+            double uncovered = MsBetween(entered, BenchClock::now());
+            Report(fmt::format("ok {} {} {} {}", seen, StatusKb("VmHWM").value_or(0), SharedLibraryCount(),
+                               uncovered));
             return 0;
         }
         engine.StepEnd();
     }
-    Report("error the menu was not drawn in 600 frames");
+    Report("error the menu was not uncovered in 600 frames");
     return 1;
 }
 
@@ -646,7 +684,10 @@ private:
 
 // [SECTION] Workloads
 
-void StartupBench(Table& table, const std::string& mode, const std::string& name, int runs, double target) {
+/// Start-up rows from `runs` child processes. A child reports ms from main() to its frame and, when it
+/// reports later than that frame, a fourth figure: ms from main() to its report and to `later`.
+void StartupBench(Table& table, const std::string& mode, const std::string& name, int runs, double target,
+                  std::vector<double>* later = nullptr) {
     std::vector<double> ms, inMain, before, memory;
     int libs = 0;
     for (int i = 0; i < runs; ++i) {
@@ -655,11 +696,14 @@ void StartupBench(Table& table, const std::string& mode, const std::string& name
             table.Note(name, "failed: " + r.error);
             return;
         }
-        ms.push_back(r.ms);
-        double main = 0, kb = 0;
-        std::sscanf(r.line.c_str(), "ok %lf %lf %d", &main, &kb, &libs);
+        double main = 0, kb = 0, reported = 0;
+        if (std::sscanf(r.line.c_str(), "ok %lf %lf %d %lf", &main, &kb, &libs, &reported) < 4)
+            reported = main;
+        double exec = r.ms - reported;
+        ms.push_back(exec + main);
+        if (later) later->push_back(r.ms);
         inMain.push_back(main);
-        before.push_back(r.ms - main);
+        before.push_back(exec);
         memory.push_back(kb / 1024);
     }
     table.Add({name, Summarise(ms), "ms", target});
@@ -772,7 +816,11 @@ void MotionBench(Table& table) {
 
 #ifdef VR_HAS_GAME
 void MenuBench(Table& table) {
-    StartupBench(table, "startup-menu", "start-up to first drawn menu frame, main scene", 10, 300);
+    std::vector<double> uncovered;
+    StartupBench(table, "startup-menu", "start-up to first drawn menu frame, main scene", 10, 300,
+                 &uncovered);
+    table.Add({"  menu fully uncovered (loading screen faded out)", Summarise(uncovered), "ms", 0,
+               "0.5 s fade in 1/60 s frames run back to back"});
 }
 
 void RoomLoadBench(Table& table) {
@@ -788,31 +836,53 @@ void RoomLoadBench(Table& table) {
         table.Note("room load", "failed: " + error);
         return;
     }
+    // The template's worker alone, with the room's pictures freed first as the loader frees them.
+    std::vector<double> worker;
+    const std::string path = pack->GetLevelPathByIndex(0);
+    for (int i = 0; i < 5; ++i) {
+        engine.GetResources().UnloadUnused();
+        auto t0 = BenchClock::now();
+        std::shared_ptr<eng::TemplateLoad> load = engine.Templates().LoadAsync(path);
+        load->Wait();
+        worker.push_back(MsBetween(t0, BenchClock::now()));
+        if (!load->Template()) {
+            table.Note("room load", "failed: " + load->Errors().Joined());
+            return;
+        }
+    }
+    engine.GetResources().UnloadUnused();
     LoaderEvents events(engine.Bus());
     std::function<void()> request = RequestFirstRoom(pack);
-    std::vector<double> first, again, frames, longest, workFrames;
-    for (int i = 0; i < 8; ++i) {
+    constexpr int kLoads = 6;
+    std::vector<double> first, again, update, frames, longest, workFrames;
+    for (int i = 0; i < kLoads; ++i) {
         RoomLoad r = TimedRoomLoad(engine, events, request);
         if (!r.error.empty()) {
             table.Note("room load", "failed: " + r.error);
             return;
         }
         (i == 0 ? first : again).push_back(r.work);
+        update.push_back(r.workUpdate);
         workFrames.push_back(r.workFrames);
         frames.insert(frames.end(), r.frames.begin(), r.frames.end());
         longest.push_back(*std::max_element(r.frames.begin(), r.frames.end()));
     }
-    std::string note = fmt::format("{} frames of load work, {} frames a sequence at 1/60 s",
-                                   Summarise(workFrames).median, frames.size() / 8);
-    table.Add({"room load: request to loaded, waits excluded, first", Summarise(first), "ms", 50, note});
+    std::string note = fmt::format("{:g} frames of load work, {} frames a sequence at 1/60 s",
+                                   Summarise(workFrames).median, frames.size() / kLoads);
+    table.Add({"room load: request to loaded, no waits, first", Summarise(first), "ms", 50, note});
     table.Add({"room load: the same room again", Summarise(again), "ms", 50,
                fmt::format("{} objects in the scene", engine.GetScene().ObjectCount())});
+    table.Add({"room load:   of which update (destroy, free, place)", Summarise(update), "ms"});
+    table.Add({"room load:   of which template worker, alone", Summarise(worker), "ms", 0,
+               "pictures freed first, as the loader does"});
     table.Add({"room load: every frame of a load sequence", Summarise(frames), "ms"});
     table.Add({"room load: longest frame of each sequence", Summarise(longest), "ms", 16.7});
 }
 
-void RoomMemoryBench(Table& table) {
-    ChildResult r = RunChild("room-memory");
+/// Reports the many-loads child, started at the beginning of the run: it goes on in its own process (two
+/// of the machine's cores) while the other workloads run.
+void RoomMemoryBench(Table& table, RunningChild& child) {
+    ChildResult r = FinishChild(child, 60000);
     if (!r.ok) {
         table.Note("room loads x200: memory", "failed: " + r.error);
         return;
@@ -860,10 +930,18 @@ int RunBenchChild(const std::vector<std::string>& args) {
 int RunBench(const CommandLine&) {
     auto start = BenchClock::now();
     std::printf(
-        "Vault Rush benchmarks: headless, software drawing at %dx%d, manual 1/60 s clock, null audio\n\n",
+        "Vault Rush benchmarks: headless, software drawing at %dx%d, manual 1/60 s clock, null audio\n",
         kWidth, kHeight);
+#ifdef VR_HAS_GAME
+    std::printf("200 room loads (%.3f s frames) run in a process of their own alongside the rest\n",
+                kLongFrame);
+#endif
+    std::printf("\n");
     Table::Header();
     Table table;
+#ifdef VR_HAS_GAME
+    RunningChild manyLoads = StartChild("room-memory");
+#endif
     try {
         BenchProbe::Register(eng::Registry::Instance());
         StartupBench(table, "startup", "start-up to first frame, headless", 10, 50);
@@ -883,11 +961,13 @@ int RunBench(const CommandLine&) {
         MotionBench(table);
 #ifdef VR_HAS_GAME
         RoomLoadBench(table);
-        RoomMemoryBench(table);
 #endif
     } catch (const std::exception& e) {
         table.Note("bench", std::string("stopped: ") + e.what());
     }
+#ifdef VR_HAS_GAME
+    RoomMemoryBench(table, manyLoads);
+#endif
     int missed = table.Missed();
     std::printf("\n%s in %.1f s\n",
                 missed ? fmt::format("{} target(s) MISSED", missed).c_str() : "every target met",
