@@ -34,7 +34,7 @@ void KeyboardController::Start() {
 void KeyboardController::Show() {
     _visible = true;
     SetLabel("");
-    SetTrigger("Show");
+    SetTrigger("Show", "Hide");
     Play(showSound);
 }
 
@@ -44,7 +44,7 @@ void KeyboardController::Hide() {
     SetLabel("");
     onValidPasswordEntered = {};
     onInvalidPasswordEntered = {};
-    SetTrigger("Hide");
+    SetTrigger("Hide", "Show");
 }
 
 void KeyboardController::EnterChar(const std::string& character) {
@@ -91,8 +91,12 @@ void KeyboardController::Play(const std::shared_ptr<eng::AudioClip>& clip) {
     if (sounds) sounds->PlaySound(clip);
 }
 
-void KeyboardController::SetTrigger(const char* trigger) {
-    if (eng::Animator* animator = GetComponent<eng::Animator>()) animator->SetTrigger(trigger);
+void KeyboardController::SetTrigger(const char* trigger, const char* opposite) {
+    // Only the latest of a show and a hide in one frame counts.
+    eng::Animator* animator = GetComponent<eng::Animator>();
+    if (!animator) return;
+    animator->ResetTrigger(opposite);
+    animator->SetTrigger(trigger);
 }
 
 } // namespace vr

@@ -59,7 +59,7 @@ public:
 private:
     void SetLabel(const std::string& text);
     void Play(const std::shared_ptr<eng::AudioClip>& clip);
-    void SetTrigger(const char* trigger);
+    void SetTrigger(const char* trigger, const char* opposite);
 
     bool _visible = false;
 };

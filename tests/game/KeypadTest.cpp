@@ -140,6 +140,19 @@ TEST_F(KeypadTest, HiddenKeypadTakesNoTaps) {
     EXPECT_EQ(keypad->currentPassword, "");
 }
 
+TEST_F(KeypadTest, LatestOfShowAndHideInOneFrameWins) {
+    lock->ShowKeyboard();
+    keypad->Hide();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(OverlayShown());
+    keypad->Hide(); // hiding a hidden keypad must not reopen it
+    lock->ShowKeyboard();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(OverlayShown());
+    VR_EXPECT_OK(Tap(std::string(KEYS) + "Key4"));
+    EXPECT_EQ(keypad->LabelText(), "4");
+}
+
 TEST_F(KeypadTest, GameManagerHidesTheKeypad) {
     ShowKeypad();
     Type("40");
