@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace eng {
 
@@ -91,6 +94,46 @@ std::shared_ptr<Picture> Picture::FromSurface(SDL_Surface* surface, std::string 
     return p;
 }
 
+/// The size an SVG declares on its root tag: its width and height in pixels, else its view box.
+static bool SvgSize(const std::vector<uint8_t>& svg, Vec2& out) {
+    std::string_view text(reinterpret_cast<const char*>(svg.data()), std::min<size_t>(svg.size(), 4096));
+    size_t start = text.find("<svg");
+    if (start == std::string_view::npos) return false;
+    size_t end = text.find('>', start);
+    if (end == std::string_view::npos) return false;
+    std::string_view tag = text.substr(start, end - start);
+    auto attribute = [&](std::string_view name) -> std::string {
+        for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+            bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t');
+            size_t eq = at + name.size();
+            if (!wordStart || eq + 1 >= tag.size() || tag[eq] != '=' ||
+                (tag[eq + 1] != '"' && tag[eq + 1] != '\''))
+                continue;
+            size_t close = tag.find(tag[eq + 1], eq + 2);
+            if (close == std::string_view::npos) return {};
+            return std::string(tag.substr(eq + 2, close - eq - 2));
+        }
+        return {};
+    };
+    auto pixels = [](const std::string& v, float& outValue) {
+        char* rest = nullptr;
+        outValue = std::strtof(v.c_str(), &rest);
+        return rest != v.c_str() && outValue > 0 && (*rest == 0 || std::string_view(rest) == "px");
+    };
+    float w = 0, h = 0;
+    if (pixels(attribute("width"), w) && pixels(attribute("height"), h)) {
+        out = {w, h};
+        return true;
+    }
+    std::string box = attribute("viewBox");
+    float x, y;
+    if (std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &w, &h) == 4 && w > 0 && h > 0) {
+        out = {w, h};
+        return true;
+    }
+    return false;
+}
+
 std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string& error) {
     auto p = std::shared_ptr<Picture>(new Picture());
     p->_path = fullPath;
@@ -101,19 +144,32 @@ std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string&
     }
     if (EndsWith(fullPath, ".svg")) {
         p->_svg = std::move(bytes);
-        SDL_Surface* natural = IMG_LoadSVG_RW(SDL_RWFromConstMem(p->_svg.data(), int(p->_svg.size())));
-        if (!natural || natural->w <= 0 || natural->h <= 0) {
-            if (natural) SDL_FreeSurface(natural);
-            error = "broken SVG picture '" + fullPath + "': " + SDL_GetError();
-            return nullptr;
-        }
-        p->_size = {float(natural->w), float(natural->h)};
         float density = PreferredDensity();
-        if (KeyOf(density) == KeyOf(1)) {
-            p->_rasters.push_back({1, nullptr, ToArgb(natural), 0, 0});
+        Vec2 size;
+        // Drawing an SVG only to learn its size doubles the cost of a load: read it from the root tag.
+        if (KeyOf(density) != KeyOf(1) && SvgSize(p->_svg, size)) {
+            p->_size = size;
+            SDL_Surface* s = p->Rasterise(density);
+            if (!s) {
+                error = "broken SVG picture '" + fullPath + "': " + SDL_GetError();
+                return nullptr;
+            }
+            p->_rasters.push_back({density, nullptr, s, 0, 0});
         } else {
-            SDL_FreeSurface(natural);
-            if (SDL_Surface* s = p->Rasterise(density)) p->_rasters.push_back({density, nullptr, s, 0, 0});
+            SDL_Surface* natural = IMG_LoadSVG_RW(SDL_RWFromConstMem(p->_svg.data(), int(p->_svg.size())));
+            if (!natural || natural->w <= 0 || natural->h <= 0) {
+                if (natural) SDL_FreeSurface(natural);
+                error = "broken SVG picture '" + fullPath + "': " + SDL_GetError();
+                return nullptr;
+            }
+            p->_size = {float(natural->w), float(natural->h)};
+            if (KeyOf(density) == KeyOf(1)) {
+                p->_rasters.push_back({1, nullptr, ToArgb(natural), 0, 0});
+            } else {
+                SDL_FreeSurface(natural);
+                if (SDL_Surface* s = p->Rasterise(density))
+                    p->_rasters.push_back({density, nullptr, s, 0, 0});
+            }
         }
     } else {
         SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);

@@ -354,3 +354,22 @@ TEST_F(RenderFixture, VectorPicturesRasteriseForASteadySizeButNotForEveryFrameOf
     EXPECT_NEAR(scale, 2 * camera->PixelsPerUnit() / 100, 1e-3f) << "a steady size gets its own raster";
     ExpectColor(PixelAt({0.9f, 0.9f, 0}), kRed);
 }
+
+TEST(PictureSize, ReadFromTheSvgRootTagMatchesTheDrawnSize) {
+    namespace fs = std::filesystem;
+    int checked = 0;
+    for (auto& entry : fs::recursive_directory_iterator(VR_SOURCE_ASSETS "/pictures")) {
+        if (entry.path().extension() != ".svg") continue;
+        std::string error;
+        eng::Picture::SetPreferredDensity(1);
+        auto natural = eng::Picture::Load(entry.path().string(), error);
+        ASSERT_TRUE(natural) << error;
+        eng::Picture::SetPreferredDensity(1.5f);
+        auto declared = eng::Picture::Load(entry.path().string(), error);
+        ASSERT_TRUE(declared) << error;
+        EXPECT_EQ(natural->PixelSize(), declared->PixelSize()) << entry.path().filename();
+        ++checked;
+    }
+    eng::Picture::SetPreferredDensity(1);
+    EXPECT_GT(checked, 0);
+}
