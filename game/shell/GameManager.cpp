@@ -32,6 +32,8 @@ void GameManager::Start() {
     eng::Engine& engine = eng::Engine::Get();
     eng::Store& store = engine.GetStore();
     std::string language = store.Has(LANGUAGE_KEY) ? store.GetString(LANGUAGE_KEY) : GetDefaultLanguage();
+    // A language asked for on the command line (--lang) wins for this run; nothing is stored.
+    if (!engine.Options().language.empty()) language = engine.Options().language;
     engine.GetLocalization().SetLanguage(language);
 }
 
