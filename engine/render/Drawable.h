@@ -23,7 +23,11 @@ struct WorldView {
     float rotation = 0; // degrees the camera's view turns world directions on screen
     Rect visible;       // world rectangle around everything the camera sees
     /// Screen pixels of a world length along x and y.
-    Vec2 PixelScale() const { return {pixelsPerUnit * stretchX, pixelsPerUnit}; }
+    Vec2 cameraScale{1,
+                     1}; // scale the camera's world-to-camera matrix adds (a stretched camera shrinks sizes)
+    Vec2 PixelScale() const {
+        return {pixelsPerUnit * stretchX * cameraScale.x, pixelsPerUnit * cameraScale.y};
+    }
 };
 
 /// Base of everything drawn in the world (sprites, world text, particles): sorting layer, order, bounds.

@@ -425,6 +425,7 @@ WorldView Renderer::ViewOf(const Camera& camera) const {
                      Screen::Height() * 0.5f};
     v.worldToScreen = toScreen * toCamera;
     v.rotation = std::atan2(toCamera.b, toCamera.a) * kRad2Deg;
+    v.cameraScale = {std::hypot(toCamera.a, toCamera.b), std::hypot(toCamera.c, toCamera.d)};
     Affine2 back = v.worldToScreen.Inverse();
     Vec2 c[4] = {back.Apply({0, 0}), back.Apply({float(_width), 0}), back.Apply({0, float(_height)}),
                  back.Apply({float(_width), float(_height)})};
