@@ -186,6 +186,18 @@ TEST_F(RenderFixture, AHeadlessFrameWritesThePngWithTheSpriteWhereTheCameraPutsI
     SDL_FreeSurface(s);
 }
 
+TEST_F(RenderFixture, AStretchedCameraShrinksSpritesAsItMovesThem) {
+    // A camera matrix that halves vertical distances must halve the sprites' heights too, or pieces that tile
+    // a background drift apart.
+    Sprite("render/red.svg", {0, 2, 0});
+    Affine2 m = camera->WorldToCameraMatrix();
+    m.d *= 0.5f;
+    camera->SetWorldToCameraMatrix(m);
+    engine.Step();
+    ExpectColor(PixelAt({0, 2.2f, 0}), kRed);           // inside the squashed half-unit-high sprite
+    ExpectColor(PixelAt({0, 2.6f, 0}), Color::Black()); // a full-height sprite would still cover this
+}
+
 TEST_F(RenderFixture, ColourAndAlphaModulateThePicture) {
     struct Case {
         Color tint;
