@@ -99,7 +99,15 @@ const std::vector<KitSound>& Kit() {
         {"music_menu.wav", MenuMusic},
         {"music_room.wav", RoomMusic},
     };
-    return kit;
+    static const std::vector<KitSound> all = [] {
+        std::vector<KitSound> v = kit;
+        for (auto rooms : {Room002Sounds, Room003Sounds, Room004Sounds, Room005Sounds, Room006Sounds,
+                           Room007Sounds, Room008Sounds, Room009Sounds, Room010Sounds})
+            for (KitSound& s : rooms())
+                v.push_back(s);
+        return v;
+    }();
+    return all;
 }
 
 } // namespace soundgen

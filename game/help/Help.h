@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+class Registry;
+class Animator;
+} // namespace eng
+
+namespace vr {
+
+/// The guide hand: a pointer that taps or drags where the next step of a teaching room is due.
+class Help : public eng::Component {
+public:
+    enum class Action { Tap = 0, Drag = 1 };
+
+    eng::Ref<eng::GameObject> pointer;
+    /// The hand's animator, with the triggers "Tap" and "Drag".
+    eng::Ref<eng::Animator> pointerAnimator;
+
+    /// The guide hand registered first (null when none lives).
+    static Help* Instance();
+
+    static void Register(eng::Registry& r);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Places the hand (local x, y; z is 0).
+    void SetPosition(eng::Vec2 position);
+    /// Plays the tap or the drag gesture.
+    void SetAction(Action action);
+    /// Stops every running tween, then taps at `position`.
+    void Tap(eng::Vec2 position);
+    /// Stops every running tween, then slides from `fromPosition` to `toPosition` over and over.
+    void Drag(eng::Vec2 fromPosition, eng::Vec2 toPosition);
+    /// Hides the hand now and shows it again `seconds` later.
+    void Hide(float seconds);
+};
+
+} // namespace vr

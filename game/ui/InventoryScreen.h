@@ -1,0 +1,26 @@
+#pragma once
+#include "game/ui/BaseScreen.h"
+
+namespace vr {
+
+struct OnLevelLoadedEvent;
+struct OnLevelsUnloadedEvent;
+
+/// The in-room screen: the inventory bar, the room name, and the pause and hint buttons.
+class InventoryScreen : public BaseScreen {
+public:
+    static void Register(eng::Registry& r);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The pause button: tap sound, then the pause request.
+    void Pause();
+    /// The hint button (the hint system answers it).
+    void Hint();
+
+    void OnGameEvent(const OnLevelLoadedEvent& e);
+    void OnGameEvent(const OnLevelsUnloadedEvent& e);
+};
+
+} // namespace vr

@@ -1,0 +1,10 @@
+#include "Kit.h"
+
+namespace soundgen {
+
+/// Room 7's own sounds.
+std::vector<KitSound> Room007Sounds() {
+    return {};
+}
+
+} // namespace soundgen
