@@ -59,13 +59,23 @@ public:
     /// Whether the item has left the room (flying or in a cell).
     bool IsPicked() const { return _picked; }
 
+    /// The scale an item gets in its cell from its rendered size in world units: the larger raw size is
+    /// brought down to 1.00 (width) or 1.09 (height); small items keep 1.
+    static float ShrinkFactor(float width, float height);
+    /// Seconds of the flight over `distance` world units at `speed` units a second, scaled by `duration`.
+    static float FlightTime(float distance, float speed, float duration);
+
     void OnTouchDown(eng::Vec3 position) override;
     using InputHandler::OnDrag;
     void OnPointerDown(eng::PointerEventData& e) override;
     void OnPointerClick(eng::PointerEventData& e) override;
 
 private:
+    void SetStartValues();
+    void Arrive();
+
     bool _picked = false;
+    bool _startValuesSet = false;
 };
 
 } // namespace vr

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Registry.h"
 #include "game/audio/AudioManager.h"
+#include "game/interaction/InventoryController.h"
 #include "game/interaction/KeyboardController.h"
 #include "game/shell/room/LevelController.h"
 
@@ -92,6 +93,7 @@ void GameManager::HideKeyboard() {
 
 void GameManager::Register(eng::Registry& registry) {
     registry.Add<GameManager>("GameManager")
+        .Field("inventoryController", &GameManager::inventoryController)
         .Field("audioManager", &GameManager::audioManager)
         .Field("_keyboardController", &GameManager::_keyboardController)
         .Method("UpdateAudio", &GameManager::UpdateAudio)

@@ -38,6 +38,16 @@ Buffer ItemToInventory() {
     return b;
 }
 
+/// A soft puff with a falling chime: an item leaves the inventory (used up or combined).
+Buffer ItemUsed() {
+    Buffer b(0.45, false);
+    Noise(b, 0, 0.18, 0.5, 1800, 5);
+    Glide(b, 0, 900, 420, 0.14, 0.3);
+    Pluck(b, 0.06, Note(83), 0.35, 0.7, 0.5);
+    b.Normalize(0.5);
+    return b;
+}
+
 /// A heavy panel sliding on rails, with a soft stop.
 Buffer DoorSlide() {
     Buffer b(1.05, false);
@@ -92,6 +102,7 @@ const std::vector<KitSound>& Kit() {
         {"keypad_beep.wav", KeypadBeep},
         {"pick_item.wav", PickItem},
         {"item_to_inventory.wav", ItemToInventory},
+        {"item_used.wav", ItemUsed},
         {"door_slide.wav", DoorSlide},
         {"exit_open.wav", ExitOpen},
         {"success.wav", Success},
