@@ -36,6 +36,11 @@ std::vector<std::string> Linter::Templates() const {
     std::vector<std::string> all = AssetsUnder(_engine.GetResources(), "scenes");
     std::vector<std::string> rooms = AssetsUnder(_engine.GetResources(), "rooms");
     all.insert(all.end(), rooms.begin(), rooms.end());
+    // A room's animator controllers and clips sit beside its template; the templates that use them check
+    // them.
+    std::erase_if(all, [](const std::string& path) {
+        return path.ends_with(".controller.json") || path.ends_with(".anim.json");
+    });
     return all;
 }
 
