@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 
 namespace eng {
 class Registry;
@@ -13,6 +14,11 @@ namespace vr {
 class Help : public eng::Component {
 public:
     enum class Action { Tap = 0, Drag = 1 };
+
+    /// How long the drag gesture rests at its start before each slide.
+    static constexpr float DRAG_PAUSE = 0.5f;
+    /// How long one slide of the drag gesture takes.
+    static constexpr float DRAG_TIME = 1.0f;
 
     eng::Ref<eng::GameObject> pointer;
     /// The hand's animator, with the triggers "Tap" and "Drag".
@@ -30,12 +36,18 @@ public:
     void SetPosition(eng::Vec2 position);
     /// Plays the tap or the drag gesture.
     void SetAction(Action action);
-    /// Stops every running tween, then taps at `position`.
+    /// Stops the hand's own moves, then taps at `position`.
     void Tap(eng::Vec2 position);
-    /// Stops every running tween, then slides from `fromPosition` to `toPosition` over and over.
+    /// Stops the hand's own moves, then slides from `fromPosition` to `toPosition` over and over.
     void Drag(eng::Vec2 fromPosition, eng::Vec2 toPosition);
-    /// Hides the hand now and shows it again `seconds` later.
+    /// Hides the hand now and shows it again `seconds` later (a later call replaces the waiting one).
     void Hide(float seconds);
+
+private:
+    /// Kills the tweens that move the pointer; every other tween of the game plays on.
+    void StopMoves();
+
+    eng::Tween _reveal;
 };
 
 } // namespace vr

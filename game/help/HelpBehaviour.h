@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/fsm/StateMachine.h"
 
 #include <string>
@@ -12,15 +13,22 @@ class Animator;
 
 namespace vr {
 
+class Help;
+
 /// Base of a teaching room's help controller: the animator beside it walks the guide hand through the room's
 /// steps; the code gives it the flags only code can know.
 ///
 /// The animator's states carry the names of the room's `States`; at creation the code's state machine enters
 /// the animator's current state. Later state changes are the animator's own.
+///
+/// The states' clips show each step with the events ShowTap, ShowDrag, HideHand and HideHandFor, which drive
+/// the room's guide hand; their positions are in this object's local space.
 class HelpBehaviour : public eng::Component {
 public:
     std::vector<std::string> states;
     eng::Ref<eng::Animator> helpController;
+    /// The room's guide hand (when not set: the first one under this object).
+    eng::Ref<Help> hand;
 
     static void Register(eng::Registry& r);
 
@@ -35,12 +43,26 @@ public:
     /// Enters the state the help controller is in now.
     void UpdateSystem();
 
+    /// Shows the hand tapping at "x y".
+    void ShowTap(const std::string& position);
+    /// Shows the hand sliding from "x1 y1" to "x2 y2", written "x1 y1 x2 y2".
+    void ShowDrag(const std::string& positions);
+    /// Hides the hand until the next ShowTap or ShowDrag.
+    void HideHand();
+    /// Hides the hand for `seconds`, then shows it again where it was.
+    void HideHandFor(float seconds);
+
     /// The state machine's current state name (empty when none matched).
     virtual std::string CurrentState() const = 0;
 
 protected:
     /// Changes the room's state machine to the state of this name (by the enumeration).
     virtual void ChangeStateByName(const std::string& name) = 0;
+
+private:
+    /// The hand, shown, with `local` (in this object's space) turned into the hand's own space.
+    Help* ShownHand();
+    eng::Vec2 ToHand(const Help& h, eng::Vec2 local) const;
 };
 
 /// The common part of a room's help controller for its `States` enumeration `E`.

@@ -1,0 +1,91 @@
+#include "game/help/HelpBehaviour.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/Registry.h"
+#include "game/help/Help.h"
+
+#include <sstream>
+
+namespace vr {
+
+namespace {
+/// Reads exactly `count` numbers from `text`; false on anything else.
+bool ReadNumbers(const std::string& text, float* out, int count) {
+    std::istringstream in(text);
+    for (int i = 0; i < count; ++i)
+        if (!(in >> out[i])) return false;
+    std::string rest;
+    return !(in >> rest);
+}
+} // namespace
+
+void HelpBehaviour::Register(eng::Registry& r) {
+    r.Add<HelpBehaviour>("HelpBehaviour")
+        .Field("hand", &HelpBehaviour::hand)
+        .Method("ShowTap", &HelpBehaviour::ShowTap)
+        .Method("ShowDrag", &HelpBehaviour::ShowDrag)
+        .Method("HideHand", &HelpBehaviour::HideHand)
+        .Method("HideHandFor", &HelpBehaviour::HideHandFor);
+}
+
+void HelpBehaviour::Awake() {
+    // Fields are all read before the first Awake, so the animator already holds its controller and sits in
+    // its entry state: the state the player sees first.
+    helpController = GetComponent<eng::Animator>();
+    if (!hand) hand = GetGameObject().GetComponentInChildren<Help>(true);
+    Init();
+    UpdateSystem();
+}
+
+void HelpBehaviour::SetValue(const std::string& name, bool value) {
+    if (auto* a = helpController.Get()) a->SetBool(name, value);
+}
+
+bool HelpBehaviour::GetValue(const std::string& name) const {
+    auto* a = helpController.Get();
+    return a && a->GetBool(name);
+}
+
+void HelpBehaviour::UpdateSystem() {
+    auto* a = helpController.Get();
+    if (!a) return;
+    const std::string current = a->CurrentStateName(0);
+    for (const std::string& name : states)
+        if (name == current) ChangeStateByName(name);
+}
+
+Help* HelpBehaviour::ShownHand() {
+    Help* h = hand.Get();
+    if (h && !h->GetGameObject().ActiveSelf()) h->GetGameObject().SetActive(true);
+    return h;
+}
+
+eng::Vec2 HelpBehaviour::ToHand(const Help& h, eng::Vec2 local) const {
+    eng::Vec2 world = GetTransform().TransformPoint(local);
+    eng::GameObject* pointer = h.pointer.Get();
+    eng::Transform* space = pointer ? pointer->GetTransform().Parent() : nullptr;
+    return space ? space->InverseTransformPoint(world) : world;
+}
+
+void HelpBehaviour::ShowTap(const std::string& position) {
+    float v[2];
+    if (!ReadNumbers(position, v, 2)) return;
+    if (Help* h = ShownHand()) h->Tap(ToHand(*h, {v[0], v[1]}));
+}
+
+void HelpBehaviour::ShowDrag(const std::string& positions) {
+    float v[4];
+    if (!ReadNumbers(positions, v, 4)) return;
+    if (Help* h = ShownHand()) h->Drag(ToHand(*h, {v[0], v[1]}), ToHand(*h, {v[2], v[3]}));
+}
+
+void HelpBehaviour::HideHand() {
+    if (Help* h = hand.Get()) h->GetGameObject().SetActive(false);
+}
+
+void HelpBehaviour::HideHandFor(float seconds) {
+    if (Help* h = hand.Get()) h->Hide(seconds);
+}
+
+} // namespace vr
