@@ -2,8 +2,15 @@
 
 #include "app/ScriptRunner.h"
 #include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/interaction/Cell.h"
+#include "game/interaction/Entity.h"
+#include "game/interaction/InventoryController.h"
+#include "game/services/AdsController.h"
+#include "game/services/AdsOverlay.h"
 #include "game/services/Analytics.h"
 #include "game/shell/Events.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/LevelsController.h"
 #include "game/shell/LevelsPack.h"
 
@@ -116,12 +123,128 @@ private:
     uintmax_t _start = 0;
 };
 
+/// The inventory bar of the scene, or null.
+InventoryController* Inventory() {
+    GameManager* game = GameManager::Instance();
+    return game ? game->GetInventoryController() : nullptr;
+}
+
+/// Whether an item's object is the one a script names: its path from the scene root, or its name.
+bool NamesItem(const Entity& item, const std::string& name) {
+    const eng::GameObject& go = item.GetGameObject();
+    return name.starts_with("/") ? go.Path() == name : go.Name() == name;
+}
+
+/// The cell that holds the named item, or null.
+Cell* CellHolding(const std::string& name) {
+    InventoryController* inventory = Inventory();
+    if (!inventory) return nullptr;
+    for (const eng::Ref<Cell>& c : inventory->cells)
+        if (Cell* cell = c.Get())
+            if (Entity* item = cell->GetEntity(); item && NamesItem(*item, name)) return cell;
+    return nullptr;
+}
+
+/// Taps an object through the input path, at the centre of its collider or rectangle.
+ScriptRunner::Result TapObject(ScriptRunner& r, const eng::GameObject& go) {
+    eng::Vec2 p;
+    std::string error;
+    if (!r.ScreenPoint(go.Path(), p, error)) return ScriptRunner::Fail(error);
+    r.PointerDown(p);
+    r.PointerUp();
+    return ScriptRunner::Ok();
+}
+
+/// Taps a target; one that names an item in the bar taps that item's cell.
+ScriptRunner::Result TapTarget(ScriptRunner& r, const std::string& target) {
+    if (Cell* cell = CellHolding(target)) return TapObject(r, cell->GetGameObject());
+    eng::Vec2 p;
+    std::string error;
+    if (!r.ScreenPoint(target, p, error)) return ScriptRunner::Fail(error);
+    r.PointerDown(p);
+    r.PointerUp();
+    return ScriptRunner::Ok();
+}
+
+/// Selects the named item by tapping its cell, unless it is selected already.
+ScriptRunner::Result SelectItem(ScriptRunner& r, const std::string& name) {
+    Cell* cell = CellHolding(name);
+    if (!cell) return ScriptRunner::Fail("no inventory cell holds '" + name + "'");
+    if (cell->IsSelected()) return ScriptRunner::Ok();
+    eng::Ref<Cell> held(cell);
+    ScriptRunner::Result tapped = TapObject(r, cell->GetGameObject());
+    if (tapped.status != ScriptRunner::Status::Ok) return tapped;
+    if (!held || !held->IsSelected() || !held->GetEntity() || !NamesItem(*held->GetEntity(), name))
+        return ScriptRunner::Fail("tapping the cell of '" + name + "' did not select it");
+    return ScriptRunner::Ok();
+}
+
+/// The items in the bar that have arrived in their cells (a flying item is inactive).
+std::vector<eng::Ref<Entity>> ArrivedItems() {
+    std::vector<eng::Ref<Entity>> out;
+    if (InventoryController* inventory = Inventory())
+        for (const eng::Ref<Cell>& c : inventory->cells)
+            if (Cell* cell = c.Get())
+                if (Entity* item = cell->GetEntity(); item && item->GetGameObject().ActiveInHierarchy())
+                    out.emplace_back(item);
+    return out;
+}
+
 } // namespace
 
 void RegisterGameVerbs(ScriptRunner& runner) {
     using Args = const std::vector<std::string>&;
     auto log = std::make_shared<EventLog>(runner.GetEngine());
     auto analytics = std::make_shared<AnalyticsReader>();
+
+    // The ads of the desktop's stand-in network, as a player meets them. A headless run asks no one for
+    // consent and shows no ads until "start ads".
+    runner.AddVerb("start ads", 0, 0, "start ads", [](ScriptRunner& r, Args) {
+        AdsController* ads = AdsController::Instance();
+        if (!ads) return ScriptRunner::Fail("the scene has no ads front end");
+        ads->RequestConsent();
+        r.Frames(1);
+        return ScriptRunner::Ok();
+    });
+    // Waits for the full-screen ad on screen to go and its close (and reward) to reach the game.
+    auto untilClosed = [](ScriptRunner& r, AdsOverlay& overlay, int closedBefore) {
+        AdsController* ads = AdsController::Instance();
+        const int frames = int((overlay.RemainingSeconds() + 5) * 60);
+        for (int i = 0;
+             i < frames && (overlay.Showing() || (ads && ads->FullscreenAdsClosed() == closedBefore)); ++i)
+            r.Frames(1);
+        if (overlay.Showing() || !ads || ads->FullscreenAdsClosed() == closedBefore)
+            return ScriptRunner::Fail("the full-screen ad did not close");
+        return ScriptRunner::Ok();
+    };
+    auto shownAd = [](ScriptRunner& r, std::string& error) -> AdsOverlay* {
+        r.Frames(1); // an ad asked for on the last frame is drawn on this one
+        auto* overlay = r.GetEngine().GetScene().FindObjectOfType<AdsOverlay>();
+        AdsController* ads = AdsController::Instance();
+        if (!overlay || !ads)
+            error = "the scene draws no ads";
+        else if (!overlay->Showing())
+            error = "no full-screen ad is shown";
+        return error.empty() ? overlay : nullptr;
+    };
+    runner.AddVerb("watch ad", 0, 0, "watch ad", [untilClosed, shownAd](ScriptRunner& r, Args) {
+        std::string error;
+        AdsOverlay* overlay = shownAd(r, error);
+        if (!overlay) return ScriptRunner::Fail(error);
+        return untilClosed(r, *overlay, AdsController::Instance()->FullscreenAdsClosed());
+    });
+    runner.AddVerb("close ad", 0, 0, "close ad", [untilClosed, shownAd](ScriptRunner& r, Args) {
+        std::string error;
+        AdsOverlay* overlay = shownAd(r, error);
+        if (!overlay) return ScriptRunner::Fail(error);
+        const int closedBefore = AdsController::Instance()->FullscreenAdsClosed();
+        eng::Vec2 p;
+        if (!overlay->CloseButton() || !r.ScreenPoint(overlay->CloseButton()->Path(), p, error))
+            return ScriptRunner::Fail(error.empty() ? "the ad has no close button" : error);
+        r.PointerDown(p);
+        r.PointerUp();
+        return untilClosed(r, *overlay, closedBefore);
+    });
 
     runner.AddVerb("expect completed", 0, 0, "expect completed", [log](ScriptRunner&, Args) {
         bool done = log->completed;
@@ -186,6 +309,50 @@ void RegisterGameVerbs(ScriptRunner& runner) {
                        }
                        return ScriptRunner::Fail("no analytics event '" + a[0] + "' with those parameters");
                    });
+
+    runner.AddVerb("select", 1, 1, "select ITEM",
+                   [](ScriptRunner& r, Args a) { return SelectItem(r, a[0]); });
+
+    runner.AddVerb("use", 3, 3, "use ITEM on TARGET", [](ScriptRunner& r, Args a) {
+        if (a[1] != "on") return ScriptRunner::Error("expected: use ITEM on TARGET");
+        ScriptRunner::Result selected = SelectItem(r, a[0]);
+        if (selected.status != ScriptRunner::Status::Ok) return selected;
+        return TapTarget(r, a[2]);
+    });
+
+    runner.AddVerb("pick", 1, 1, "pick TARGET", [](ScriptRunner& r, Args a) {
+        if (!Inventory()) return ScriptRunner::Fail("the scene has no inventory bar");
+        std::string error;
+        eng::GameObject* go = r.FindLiveTarget(a[0], error);
+        if (!go) return ScriptRunner::Fail(error);
+        eng::Ref<Entity> item(go->GetComponent<Entity>());
+        std::vector<eng::Ref<Entity>> before = ArrivedItems();
+        ScriptRunner::Result tapped = TapTarget(r, a[0]);
+        if (tapped.status != ScriptRunner::Status::Ok) return tapped;
+        // The tapped item itself, or (a tap that picks up something else) any item new in the bar.
+        auto arrived = [&] {
+            for (const eng::Ref<Entity>& e : ArrivedItems()) {
+                bool isNew = std::find(before.begin(), before.end(), e) == before.end();
+                if (isNew && (!item || e == item)) return true;
+            }
+            return false;
+        };
+        for (int frame = 0; frame < 60 * 5 && !arrived(); ++frame)
+            r.Frames(1);
+        if (!arrived()) return ScriptRunner::Fail("tapping '" + a[0] + "' put no item into the inventory");
+        return ScriptRunner::Ok();
+    });
+
+    runner.AddVerb("expect item", 1, 1, "expect item ITEM", [](ScriptRunner&, Args a) {
+        if (!CellHolding(a[0])) return ScriptRunner::Fail("no inventory cell holds '" + a[0] + "'");
+        return ScriptRunner::Ok();
+    });
+
+    runner.AddVerb("expect no", 2, 2, "expect no item ITEM", [](ScriptRunner&, Args a) {
+        if (a[0] != "item") return ScriptRunner::Error("expected: expect no item ITEM");
+        if (CellHolding(a[1])) return ScriptRunner::Fail("an inventory cell holds '" + a[1] + "'");
+        return ScriptRunner::Ok();
+    });
 }
 
 bool StartInRoom(eng::Engine& engine, const std::string& packAndRoom, std::string& error) {

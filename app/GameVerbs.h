@@ -10,7 +10,8 @@ namespace vr {
 class ScriptRunner;
 
 /// Adds the game's script verbs: expect completed, expect room PACK:N, expect menu, expect event NAME,
-/// expect analytics EVENT KEY=VALUE...
+/// expect analytics EVENT KEY=VALUE..., and the inventory's pick TARGET, select ITEM, use ITEM on TARGET,
+/// expect item ITEM, expect no item ITEM.
 void RegisterGameVerbs(ScriptRunner& runner);
 
 /// Requests room N (1-based) of the pack named in "PACK:N" ("classic:57") and runs frames until it is

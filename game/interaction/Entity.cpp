@@ -118,9 +118,11 @@ void Entity::Push(float duration) {
         factor = ShrinkFactor(b.w, b.h);
     }
 
+    // The factor is the item's scale in its cell, whatever scale the bar is drawn at: keeping the world
+    // placement under the cell would otherwise undo it.
     go.SetActive(false);
-    GetTransform().SetLocalScale({factor, factor, 1});
     GetTransform().SetParent(&cell->GetTransform(), true);
+    GetTransform().SetLocalScale({factor, factor, 1});
     GetTransform().SetLocalPosition(awayPosition);
 
     if (auto* box = go.GetComponent<eng::BoxCollider2D>()) box->size = {0, 0};
