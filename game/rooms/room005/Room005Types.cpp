@@ -1,10 +1,11 @@
 #include "engine/data/Registry.h"
+#include "game/rooms/room005/Level005Lock.h"
 
 namespace vr {
 
 /// Registers room 5's own components.
 void RegisterRoom005Types(eng::Registry& registry) {
-    (void)registry;
+    Level005Lock::Register(registry);
 }
 
 } // namespace vr
