@@ -2,6 +2,7 @@
 #include "app/ScriptRunner.h"
 #ifdef VR_HAS_GAME
 #include "app/GameVerbs.h"
+#include "app/HelpVerbs.h"
 #endif
 #include "engine/app/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -71,6 +72,7 @@ void App::WireHooks(ScriptRunner& runner, eng::Engine& engine) {
     };
 #ifdef VR_HAS_GAME
     RegisterGameVerbs(runner);
+    RegisterHelpVerbs(runner);
 #endif
 }
 

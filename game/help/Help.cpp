@@ -3,7 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Registry.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/ui/Canvas.h"
 
 namespace vr {
 
@@ -75,6 +77,15 @@ void Help::Drag(eng::Vec2 fromPosition, eng::Vec2 toPosition) {
         .Append(eng::tw::LocalMove(t, eng::Vec3{toPosition.x, toPosition.y, 0}, DRAG_TIME))
         .SetLoops(-1)
         .SetTarget(&t);
+}
+
+eng::Vec2 Help::TipWorldPosition() const {
+    auto* p = pointer.Get();
+    if (!p) return {};
+    eng::Vec3 at = p->GetTransform().Position();
+    if (p->GetComponentInParent<eng::Canvas>())
+        if (eng::Camera* camera = eng::Camera::Main()) at = camera->ScreenToWorldPoint({at.x, at.y});
+    return {at.x, at.y};
 }
 
 void Help::Hide(float seconds) {

@@ -42,6 +42,8 @@ public:
     void Drag(eng::Vec2 fromPosition, eng::Vec2 toPosition);
     /// Hides the hand now and shows it again `seconds` later (a later call replaces the waiting one).
     void Hide(float seconds);
+    /// Where the fingertip points, in world units (also when the hand sits on a canvas of its own).
+    eng::Vec2 TipWorldPosition() const;
 
 private:
     /// Kills the tweens that move the pointer; every other tween of the game plays on.

@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Registry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/help/Help.h"
 
 #include <sstream>
@@ -62,10 +64,18 @@ Help* HelpBehaviour::ShownHand() {
 }
 
 eng::Vec2 HelpBehaviour::ToHand(const Help& h, eng::Vec2 local) const {
-    eng::Vec2 world = GetTransform().TransformPoint(local);
+    eng::Vec2 point = GetTransform().TransformPoint(local);
     eng::GameObject* pointer = h.pointer.Get();
     eng::Transform* space = pointer ? pointer->GetTransform().Parent() : nullptr;
-    return space ? space->InverseTransformPoint(world) : world;
+    if (!space) return point;
+    // A hand on its own canvas (drawn above the screens) lives in screen pixels.
+    if (auto* canvas = space->GetGameObject().GetComponentInParent<eng::Canvas>()) {
+        eng::Camera* camera = eng::Camera::Main();
+        if (!camera) return point;
+        canvas->Layout();
+        point = camera->WorldToScreenPoint({point.x, point.y, 0});
+    }
+    return space->InverseTransformPoint(point);
 }
 
 void HelpBehaviour::ShowTap(const std::string& position) {
