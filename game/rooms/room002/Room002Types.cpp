@@ -1,10 +1,15 @@
 #include "engine/data/Registry.h"
+#include "game/rooms/room002/Level002Carpet.h"
+#include "game/rooms/room002/Level002Controller.h"
+#include "game/rooms/room002/Level002Lock.h"
 
 namespace vr {
 
 /// Registers room 2's own components.
 void RegisterRoom002Types(eng::Registry& registry) {
-    (void)registry;
+    Level002Carpet::Register(registry);
+    Level002Lock::Register(registry);
+    Level002Controller::Register(registry);
 }
 
 } // namespace vr

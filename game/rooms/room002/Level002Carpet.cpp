@@ -1,0 +1,55 @@
+#include "game/rooms/room002/Level002Carpet.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Registry.h"
+#include "engine/render/Camera.h"
+#include "game/audio/AudioManager.h"
+
+#include <cmath>
+
+namespace vr {
+
+namespace {
+eng::Vec3 ToWorld(eng::Vec2 screen) {
+    eng::Camera* cam = eng::Camera::Main();
+    if (!cam) return {screen.x, screen.y, 0};
+    return cam->ScreenToWorldPoint(screen);
+}
+} // namespace
+
+void Level002Carpet::Register(eng::Registry& r) {
+    r.Add<Level002Carpet>("Level002Carpet")
+        .Field("leftBounce", &Level002Carpet::leftBounce)
+        .Field("rightBounce", &Level002Carpet::rightBounce)
+        .Field("onDragSound", &Level002Carpet::onDragSound)
+        .Field("_onLeftBounceReached", &Level002Carpet::_onLeftBounceReached)
+        .Field("_leftBounceReachDelta", &Level002Carpet::_leftBounceReachDelta);
+}
+
+void Level002Carpet::Start() {
+    audioManager = GetScene().FindObjectOfType<AudioManager>();
+}
+
+void Level002Carpet::OnBeginDrag(eng::PointerEventData& e) {
+    BeginDragAt(e.position);
+}
+
+void Level002Carpet::OnDrag(eng::PointerEventData& e) {
+    DragTo(e.position);
+}
+
+void Level002Carpet::BeginDragAt(eng::Vec2 screen) {
+    touchPosition = ToWorld(screen);
+    initialPosition = GetTransform().Position();
+    if (audioManager && onDragSound) audioManager->PlaySound(onDragSound);
+}
+
+void Level002Carpet::DragTo(eng::Vec2 screen) {
+    float x = initialPosition.x + (ToWorld(screen).x - touchPosition.x);
+    targetPosition = {x, initialPosition.y, initialPosition.z};
+    if (leftBounce < x && x < rightBounce) GetTransform().SetPosition(targetPosition);
+    if (std::abs(x - leftBounce) <= _leftBounceReachDelta) _onLeftBounceReached.Invoke();
+}
+
+} // namespace vr
