@@ -1,6 +1,7 @@
 #include "game/help/Help.h"
 
 #include "GameFixture.h"
+#include "app/GameVerbs.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Registry.h"
@@ -238,11 +239,11 @@ TEST_F(GuideTest, FlagsGoToTheController) {
 struct Room1GuideTest : GameFixture {};
 
 TEST_F(Room1GuideTest, HandFollowsThePlayer) {
-    eng::LoadErrors errors;
-    eng::GameObject* room = engine->Templates().Instantiate(
-        "rooms/room001/room001.json", &Find("/Main/SceneContainer/Rooms")->GetTransform(), errors);
-    ASSERT_NE(room, nullptr) << errors.Joined();
-    RunSeconds(1);
+    std::string error;
+    ASSERT_TRUE(StartInRoom(*engine, "classic:1", error)) << error;
+    RunSeconds(2); // the loading screen has faded
+    eng::GameObject* room = Find("/Main/SceneContainer/Rooms/Room001");
+    ASSERT_NE(room, nullptr);
     auto* guide = room->GetTransform().Find("Help")->GetGameObject().GetComponent<Level001Help>();
     ASSERT_NE(guide, nullptr);
     Help* hand = guide->hand.Get();
