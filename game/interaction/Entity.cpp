@@ -122,6 +122,7 @@ void Entity::Push(float duration) {
     // placement under the cell would otherwise undo it.
     go.SetActive(false);
     GetTransform().SetParent(&cell->GetTransform(), true);
+    GetTransform().SetSiblingIndex(0); // under the cell's selection frame
     GetTransform().SetLocalScale({factor, factor, 1});
     GetTransform().SetLocalPosition(awayPosition);
 
@@ -135,23 +136,37 @@ void Entity::Push(float duration) {
     }
 
     eng::GameObject* fx = pushEffect.Get();
+    bool instant = true;
     if (fx) {
         eng::Vec2 to = WorldPointOfCanvas(cell->GetTransform());
         eng::Vec2 start = fx->GetTransform().Position().XY();
         float seconds = FlightTime(std::hypot(to.x - start.x, to.y - start.y), flyingSpeed, duration);
         if (seconds > 0) {
-            eng::tw::Move(fx->GetTransform(), to, seconds).OnComplete(onPushCompleteAction);
+            instant = false;
+            // An item cleaned away during its flight never arrives, but its sparkle still dies out.
+            eng::Ref<Entity> self(this);
+            eng::Ref<eng::GameObject> effect(fx);
+            eng::tw::Move(fx->GetTransform(), to, seconds).OnComplete([self, effect] {
+                if (Entity* e = self.Get())
+                    e->onPushCompleteAction();
+                else
+                    EndEffect(effect.Get());
+            });
         } else {
             fx->GetTransform().SetPosition({to.x, to.y, fx->GetTransform().Position().z});
-            OnPushComplete();
         }
-    } else {
-        // Without its effect (a broken asset) the item still reaches its cell.
-        Arrive();
     }
 
     _onEntityPicked.Invoke();
     if (onPushAction) onPushAction();
+
+    // Without a flight (or without its effect, a broken asset) the item is in its cell at once.
+    if (instant) {
+        if (pushEffect)
+            OnPushComplete();
+        else if (Cell* c = freeCell.Get(); c && c->GetEntity() == this)
+            Arrive();
+    }
 }
 
 float Entity::FlightTime(float distance, float speed, float duration) {
@@ -163,9 +178,14 @@ void Entity::OnPushComplete() {
     eng::GameObject* fx = pushEffect.Get();
     if (!fx) return;
     Arrive();
+    EndEffect(fx);
+}
+
+void Entity::EndEffect(eng::GameObject* effect) {
+    if (!effect) return;
     // The effect ends after its current cycle, and then removes itself.
     std::vector<eng::ParticleSystem*> particles;
-    fx->GetComponentsInChildren(particles, true);
+    effect->GetComponentsInChildren(particles, true);
     for (eng::ParticleSystem* p : particles)
         p->looping = false;
 }

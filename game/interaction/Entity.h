@@ -73,6 +73,7 @@ public:
 private:
     void SetStartValues();
     void Arrive();
+    static void EndEffect(eng::GameObject* effect);
 
     bool _picked = false;
     bool _startValuesSet = false;

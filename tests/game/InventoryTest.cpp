@@ -201,7 +201,10 @@ TEST_F(InventoryTest, AResultPickedWithoutFlightOrLeftByUseIsInItsCellAtOnce) {
                           { "type": "SpriteRenderer", "picture": "pictures/kit/items/fuse.svg" }, { "type": "Entity" } ] })",
                     R"({ "name": "Spare", "layer": "Level", "active": false, "components": [
                           { "type": "SpriteRenderer", "picture": "pictures/kit/items/fuse.svg" }, { "type": "Entity" } ] })"}));
+    bool shownAtAction = true;
+    Item("Spare")->SetOnPushAction([&] { shownAtAction = Item("Spare")->GetGameObject().ActiveSelf(); });
     Item("Spare")->Push(0);
+    EXPECT_FALSE(shownAtAction) << "the pick-up hooks run before the item shows, also without a flight";
     EXPECT_TRUE(Item("Spare")->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(Item("Spare")->GetTransform().LocalPosition(), (eng::Vec3{0, 0, -16}));
     EXPECT_NE(Item("Spare")->onPickSound, nullptr) << "an item that never started still sounds";
@@ -359,6 +362,8 @@ TEST_F(InventoryTest, ARestartDuringTheFlightDropsTheItemAndItsArrival) {
     RunSeconds(2);
     EXPECT_EQ(Item("Gem"), nullptr);
     EXPECT_EQ(Contents(), (std::vector<std::string>(6, "-")));
+    EXPECT_EQ(engine->GetScene().FindObjectOfType<PushEffect>(), nullptr)
+        << "the sparkle dies out all the same";
 }
 
 TEST_F(InventoryTest, AnItemUseTargetTakesOnlyItsItems) {
