@@ -1,10 +1,13 @@
 #include "engine/data/Registry.h"
+#include "game/rooms/room007/Level007Barrel.h"
+#include "game/rooms/room007/Level007LeverHolder.h"
 
 namespace vr {
 
 /// Registers room 7's own components.
 void RegisterRoom007Types(eng::Registry& registry) {
-    (void)registry;
+    Level007Barrel::Register(registry);
+    Level007LeverHolder::Register(registry);
 }
 
 } // namespace vr

@@ -1,0 +1,143 @@
+#include "GameFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Picture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/interaction/Cell.h"
+#include "game/interaction/Entity.h"
+#include "game/interaction/InventoryController.h"
+#include "game/rooms/room007/Level007Barrel.h"
+#include "game/rooms/room007/Level007LeverHolder.h"
+#include "game/shell/Events.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LevelsPack.h"
+#include "game/shell/room/LevelController.h"
+
+namespace vr {
+namespace {
+
+/// The path of an object of the room.
+std::string At(const char* rest) {
+    std::string path = "/Main/SceneContainer/Rooms/Room007/View/";
+    path.append(rest);
+    return path;
+}
+
+/// Room 7 placed as the loader places it, the view already down in the cellar.
+class Room007Test : public GameFixture {
+protected:
+    std::shared_ptr<LevelsPack> pack =
+        std::make_shared<LevelsPack>("Room007TestPack", "", std::vector<std::string>{"rooms/a.json"});
+    eng::GameObject* room = nullptr;
+    Level007Barrel* barrel = nullptr;
+    Level007LeverHolder* holder = nullptr;
+    std::vector<float> shakes;
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        RunSeconds(0.6f);
+        eng::LoadErrors errors;
+        room = engine->Templates().Instantiate("rooms/room007/room007.json",
+                                               &Find("/Main/SceneContainer/Rooms")->GetTransform(), errors);
+        ASSERT_NE(room, nullptr) << errors.Joined();
+        OnLevelLoadedEvent::Trigger(pack.get());
+        RunFrames(1);
+        Find(At(""))->GetTransform().SetLocalPosition({0, 6, 0});
+        barrel = Find(At("Cellar/Barrel"))->GetComponent<Level007Barrel>();
+        holder = Find(At("Cellar/LeverHolder"))->GetComponent<Level007LeverHolder>();
+        engine->Bus().Subscribe<ShakeSceneEvent>(
+            this, [this](const ShakeSceneEvent& e) { shakes.push_back(e.Delay()); });
+    }
+    void TearDown() override {
+        engine->Bus().UnsubscribeAll(this);
+        GameFixture::TearDown();
+    }
+
+    InventoryController& Bar() { return *GameManager::Instance()->GetInventoryController(); }
+    void Take(const char* path) {
+        Find(At(path))->GetComponent<Entity>()->Push(0);
+        RunFrames(1);
+    }
+    /// Selects the bar's cell holding the item of this name (nothing for an empty name).
+    void Select(const std::string& name) {
+        Bar().Deselect();
+        for (auto& c : Bar().cells)
+            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) c->SetSelected(true);
+    }
+    bool InBar(const std::string& name) {
+        for (auto& c : Bar().cells)
+            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) return true;
+        return false;
+    }
+    std::string HolderState() { return holder->GetComponent<eng::Animator>()->CurrentStateName(); }
+};
+
+// Only the hammer breaks the barrel; the lever drops out on the blow, as the scene shakes a second after the
+// tap.
+TEST_F(Room007Test, OnlyTheHammerBreaksTheBarrel) {
+    Take("Top/Hammer");
+    eng::GameObject* lever = Find(At("Cellar/Barrel/Lever"));
+    auto* sprite = barrel->GetComponent<eng::SpriteRenderer>();
+    // The hammer only in the bar, not selected.
+    VR_EXPECT_OK(Tap(At("Cellar/Barrel")));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(lever->ActiveSelf());
+    EXPECT_TRUE(InBar("Hammer"));
+    EXPECT_TRUE(shakes.empty());
+    EXPECT_EQ(barrel->GetComponent<eng::Animator>()->CurrentStateName(), "Whole");
+    Select("Hammer");
+    VR_EXPECT_OK(Tap(At("Cellar/Barrel")));
+    EXPECT_FALSE(InBar("Hammer"));
+    ASSERT_EQ(shakes.size(), 1u);
+    EXPECT_FLOAT_EQ(shakes[0], 1.0f);
+    RunSeconds(0.9f);
+    EXPECT_FALSE(lever->ActiveSelf());
+    EXPECT_NE(sprite->GetPicture(), barrel->brokenSprite);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(lever->ActiveSelf());
+    EXPECT_EQ(sprite->GetPicture(), barrel->brokenSprite);
+}
+
+// The tap that sets the lever in does not pull it, nor does a tap while it drops in; the next one does.
+TEST_F(Room007Test, PlacingTheLeverDoesNotPullIt) {
+    Take("Top/Hammer");
+    barrel->ChangeView();
+    Take("Cellar/Barrel/Lever");
+    auto* collider = holder->GetComponent<eng::Collider2D>();
+    auto* level = room->GetComponent<LevelController>();
+    struct Step {
+        const char* what;
+        const char* selected;
+        float wait; // seconds after the tap
+        const char* state;
+        bool placed, leverInBar, colliderOn;
+    };
+    const Step steps[] = {
+        {"nothing selected", "", 1, "Empty", false, true, true},
+        {"the hammer", "Hammer", 1, "Empty", false, true, true},
+        {"the lever", "Lever", 0.1f, "Placing", false, false, true},
+        {"a tap while it drops in", "", 0.1f, "Placing", false, false, true},
+        {"in place", nullptr, 0.6f, "Placed", true, false, true},
+        {"the pull", "", 0.1f, "Pulling", true, false, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.selected) {
+            Select(s.selected);
+            VR_EXPECT_OK(Tap(At("Cellar/LeverHolder")));
+        }
+        RunSeconds(s.wait);
+        EXPECT_EQ(HolderState(), s.state);
+        EXPECT_EQ(holder->leverPlaced, s.placed);
+        EXPECT_EQ(InBar("Lever"), s.leverInBar);
+        EXPECT_EQ(collider->Enabled(), s.colliderOn);
+        EXPECT_FALSE(level->isRoomOpened());
+    }
+    EXPECT_TRUE(InBar("Hammer"));
+    RunSeconds(2.2f);
+    EXPECT_EQ(HolderState(), "Pulled");
+    EXPECT_TRUE(level->isRoomOpened());
+}
+
+} // namespace
+} // namespace vr
