@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
+#include "game/help/HelpBehaviour.h"
 #include "game/interaction/Cell.h"
 #include "game/interaction/Entity.h"
 #include "game/interaction/InventoryController.h"
@@ -145,6 +146,40 @@ TEST_F(Room003Test, RoomIsLockedWhileTheTimeChanges) {
     EXPECT_EQ(Anim().CurrentStateName(0), "GoFuture");
     EXPECT_FALSE(Find(kRoom + "/Past")->ActiveSelf());
     EXPECT_TRUE(Find(kRoom + "/Future")->ActiveSelf());
+}
+
+// The guide follows the player: the clock whenever the room is in the wrong time for the next step, the cell
+// whenever the crowbar is unselected, and whichever half is still shut.
+TEST_F(Room003Test, GuideFollowsTheTimeTheCrowbarAndTheDoors) {
+    auto* guide = Find(kRoom + "/Help")->GetComponent<HelpBehaviour>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->CurrentState(), "TapOnClock");
+    const std::string cell = "/Main/Canvas/InventoryScreen/BottomBar/Cells/Cell1";
+    struct Step {
+        std::string play;
+        const char* state;
+        bool inPast;
+    };
+    const Step steps[] = {
+        {"wait 0.1", "TapOnClock", false},
+        {"tap " + kRoom + "/Clock\nwait 1", "PickTheScrap", true},
+        {"tap " + kRoom + "/Clock\nwait 1", "TapOnClock", false},
+        {"tap " + kRoom + "/Clock\nwait 1", "PickTheScrap", true},
+        {"pick " + kRoom + "/Past/Scrap", "SelectTheScrap", true},
+        {"select Scrap\nwait 0.1", "TapOnClock", true},
+        {"tap " + kRoom + "/Clock\nwait 1", "TapOnLeftSide", false},
+        {"tap " + cell + "\nwait 0.1", "SelectTheScrap", false},
+        {"select Scrap\nwait 0.1", "TapOnLeftSide", false},
+        {"tap " + kRoom + "/Exit/DoorRight\nwait 1.5", "TapOnLeftSide", false},
+        {"tap " + kRoom + "/Exit/DoorLeft\nwait 1.5", "TapOnElevator", false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.play);
+        VR_EXPECT_OK(Play(s.play));
+        EXPECT_EQ(guide->helpController->CurrentStateName(0), s.state);
+        EXPECT_EQ(guide->GetValue("InPast"), s.inPast);
+    }
+    EXPECT_TRUE(level->roomOpened);
 }
 
 } // namespace
