@@ -1,0 +1,70 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/platform/AdNetwork.h"
+
+#include <optional>
+
+namespace eng {
+class Registry;
+class Canvas;
+class CanvasGroup;
+class GraphicRaycaster;
+class GameObject;
+class Image;
+class LocalAdNetwork;
+class Text;
+} // namespace eng
+
+namespace vr {
+
+/// Draws the ads of the desktop stand-in network: the bottom banner while the network shows it, and a
+/// full-screen interstitial or rewarded video with a countdown and a close button. A full-screen ad closes
+/// by itself when its countdown ends (watched to the end); the close button ends it early, which gives a
+/// rewarded video no reward.
+class AdsOverlay : public eng::Component {
+public:
+    static void Register(eng::Registry& r);
+
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    /// Close button: ends the full-screen ad now.
+    void CloseAd();
+
+    /// The full-screen ad on screen, if any.
+    std::optional<eng::AdFamily> Showing() const { return _showing; }
+    /// Seconds until the full-screen ad on screen runs out (0 when none is shown).
+    float RemainingSeconds() const;
+    bool BannerShown() const;
+    /// The close button of the full-screen ad.
+    eng::GameObject* CloseButton() const { return _closeButton.Get(); }
+
+    float interstitialSeconds = 5;
+    float rewardedSeconds = 15;
+
+private:
+    eng::LocalAdNetwork* Network() const;
+    void Begin(eng::AdFamily family);
+    void End(bool finished);
+    void SetFullscreenOn(bool on);
+    void ShowCountdown();
+
+    eng::Ref<eng::Canvas> _bannerCanvas;
+    eng::Ref<eng::GraphicRaycaster> _bannerRaycaster;
+    eng::Ref<eng::Canvas> _fullscreenCanvas;
+    eng::Ref<eng::GraphicRaycaster> _fullscreenRaycaster;
+    eng::Ref<eng::CanvasGroup> _fullscreenGroup;
+    eng::Ref<eng::GameObject> _interstitialView;
+    eng::Ref<eng::GameObject> _rewardedView;
+    eng::Ref<eng::Text> _countdown;
+    eng::Ref<eng::Image> _progress;
+    eng::Ref<eng::GameObject> _closeButton;
+
+    bool _attached = false;
+    std::optional<eng::AdFamily> _showing;
+    float _elapsed = 0;
+};
+
+} // namespace vr

@@ -1,0 +1,112 @@
+#include "game/services/PrivacySync.h"
+
+#include "engine/app/Engine.h"
+#include "engine/coro/Routine.h"
+#include "engine/coro/Waits.h"
+#include "engine/data/Registry.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/Store.h"
+#include "game/services/ServicesSettings.h"
+
+#include <cctype>
+#include <fmt/format.h>
+#include <memory>
+#include <stdexcept>
+
+namespace vr {
+
+void PrivacySync::Register(eng::Registry& r) {
+    r.Add<PrivacySync>("PrivacySync").Field("URL", &PrivacySync::URL).Method("Check", &PrivacySync::Check);
+}
+
+void PrivacySync::Awake() {
+    if (URL.empty()) URL = ServicesSettings::Load().privacyPolicyUrl;
+}
+
+void PrivacySync::OnResponse(Handler handler) {
+    if (!handler) throw std::invalid_argument("Handler can't be null.");
+    _onResponseHandler.push_back(std::move(handler));
+}
+
+void PrivacySync::Check() {
+    UpdateDefaults();
+    StartRoutine(LoadContent());
+}
+
+void PrivacySync::UpdateDefaults() {
+    eng::Store& store = eng::Engine::Get().GetStore();
+    // A stored text that is not a date counts as never having seen a policy, so it is repaired here.
+    Date local = StringToDate(store.GetString(PREFERENCES_KEY, DEFAULT_LOCAL_DATE))
+                     .value_or(*StringToDate(DEFAULT_LOCAL_DATE));
+    if (local < INTEGRATED_PRIVACY_DATE) {
+        store.SetString(PREFERENCES_KEY, DateToString(INTEGRATED_PRIVACY_DATE));
+        store.Save();
+    }
+}
+
+eng::Routine PrivacySync::LoadContent() {
+    auto result = std::make_shared<std::optional<eng::HttpResult>>();
+    eng::Engine::Get().Http().Get(URL, [result](const eng::HttpResult& r) { *result = r; });
+    eng::WaitAwaiter answered = eng::WaitFor([result] { return result->has_value(); });
+    co_await answered;
+
+    const eng::HttpResult& http = **result;
+    ResponseCode code = ResponseCode::NetworkError;
+    if (!http.networkError && !http.httpError && http.status == 200) {
+        code = ResponseCode::VersionNotFound;
+        // A page date that is not "dd.MM.yyyy" is no date in the expected form either.
+        std::optional<std::string> text = FindVersion(http.body);
+        std::optional<Date> page = text ? StringToDate(*text) : std::nullopt;
+        if (page) {
+            eng::Store& store = eng::Engine::Get().GetStore();
+            Date local = StringToDate(store.GetString(PREFERENCES_KEY, DEFAULT_LOCAL_DATE))
+                             .value_or(*StringToDate(DEFAULT_LOCAL_DATE));
+            code = ResponseCode::PrivacyNotChanged;
+            if (local < *page) {
+                store.SetString(PREFERENCES_KEY, *text);
+                store.Save();
+                code = ResponseCode::PrivacyUpdated;
+            }
+        }
+    }
+    Respond(code);
+}
+
+void PrivacySync::Respond(ResponseCode code) {
+    std::vector<Handler> handlers = _onResponseHandler;
+    for (const Handler& h : handlers)
+        h(code);
+}
+
+std::string PrivacySync::DateToString(Date date) {
+    return fmt::format("{:02}.{:02}.{:04}", unsigned(date.day()), unsigned(date.month()), int(date.year()));
+}
+
+std::optional<PrivacySync::Date> PrivacySync::StringToDate(const std::string& text) {
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.') return std::nullopt;
+    for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    auto number = [&](size_t at, size_t count) { return std::stoi(text.substr(at, count)); };
+    Date date{std::chrono::year(number(6, 4)), std::chrono::month(unsigned(number(3, 2))),
+              std::chrono::day(unsigned(number(0, 2)))};
+    if (!date.ok()) return std::nullopt;
+    return date;
+}
+
+std::optional<std::string> PrivacySync::FindVersion(const std::string& body) {
+    // Searched by hand: a pattern engine that backtracks recursively can run out of stack on a page that
+    // is one long line.
+    static const std::string open = "<p>Last updated: ";
+    static const std::string close = "</p>";
+    for (size_t at = body.find(open); at != std::string::npos; at = body.find(open, at + 1)) {
+        const size_t start = at + open.size();
+        size_t lineEnd = body.find_first_of("\r\n", start);
+        if (lineEnd == std::string::npos) lineEnd = body.size();
+        if (lineEnd < start + 1 + close.size()) continue;
+        const size_t end = body.rfind(close, lineEnd - close.size());
+        if (end != std::string::npos && end >= start + 1) return body.substr(start, end - start);
+    }
+    return std::nullopt;
+}
+
+} // namespace vr

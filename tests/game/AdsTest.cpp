@@ -1,0 +1,332 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/LocalAdNetwork.h"
+#include "engine/platform/MainThreadAdListener.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "game/services/AdsController.h"
+#include "game/services/AdsIcon.h"
+#include "game/services/AdsOverlay.h"
+#include "game/services/AdsStateChangedHandler.h"
+#include "game/services/ServicesSettings.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LevelsController.h"
+#include "game/shell/LevelsPack.h"
+#include "tests/game/GameFixture.h"
+
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace vr {
+namespace {
+
+using eng::AdKind;
+
+/// The network on its own: a load takes the load delay of pumped time, callbacks come from its thread.
+class LocalAdNetworkTest : public ::testing::Test {
+protected:
+    struct Recorder : eng::AdListener {
+        void OnAdEvent(const eng::AdEvent& e) override {
+            std::lock_guard lock(mutex);
+            events.push_back(e);
+            threads.push_back(std::this_thread::get_id());
+        }
+        std::mutex mutex;
+        std::vector<eng::AdEvent> events;
+        std::vector<std::thread::id> threads;
+    };
+
+    LocalAdNetworkTest() {
+        eng::LocalAdSettings s;
+        s.loadDelay = 2;
+        s.retryDelay = 5;
+        network = std::make_unique<eng::LocalAdNetwork>(s);
+        network->SetListener(&recorder);
+        network->SetPresenterAttached(true);
+    }
+    /// Advances the network's time and waits until every callback due by then has been sent.
+    void Pump(double now) {
+        network->Pump(now);
+        for (int i = 0; i < 5000 && !network->Idle(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    size_t Received() {
+        std::lock_guard lock(recorder.mutex);
+        return recorder.events.size();
+    }
+
+    Recorder recorder; // outlives the network
+    std::unique_ptr<eng::LocalAdNetwork> network;
+    const std::string key = std::string(48, 'a'); // a well-formed key the service never issued
+};
+
+TEST_F(LocalAdNetworkTest, LoadsTakeTheDelayAndCallBackFromItsOwnThread) {
+    network->Initialize(key, AdKind::ALL, true);
+    EXPECT_TRUE(network->IsInitialized(AdKind::ALL));
+    Pump(1.9);
+    EXPECT_EQ(Received(), 0u) << "nothing is loaded before the delay";
+    EXPECT_FALSE(network->IsLoaded(AdKind::INTERSTITIAL));
+    Pump(2.0);
+    ASSERT_EQ(Received(), 2u) << "interstitial and rewarded video; the banner sends nothing";
+    for (auto id : recorder.threads)
+        EXPECT_NE(id, std::this_thread::get_id());
+    EXPECT_TRUE(network->IsLoaded(AdKind::ALL));
+    EXPECT_TRUE(network->CanShow(AdKind::REWARDED_VIDEO));
+    EXPECT_FALSE(network->BannerVisible()) << "the banner waits for a show";
+    EXPECT_TRUE(network->Show(AdKind::BANNER_BOTTOM));
+    EXPECT_TRUE(network->BannerVisible());
+
+    ASSERT_TRUE(network->Show(AdKind::REWARDED_VIDEO));
+    EXPECT_FALSE(network->CanShow(AdKind::INTERSTITIAL)) << "one full-screen ad at a time";
+    EXPECT_FALSE(network->Show(AdKind::INTERSTITIAL));
+    network->ClosePresented(true);
+    Pump(2.0);
+    std::lock_guard lock(recorder.mutex);
+    std::vector<eng::AdEventType> types;
+    for (size_t i = 2; i < recorder.events.size(); ++i)
+        types.push_back(recorder.events[i].type);
+    EXPECT_EQ(types, (std::vector<eng::AdEventType>{eng::AdEventType::Shown, eng::AdEventType::ShowFailed,
+                                                    eng::AdEventType::Finished, eng::AdEventType::Closed}));
+    EXPECT_TRUE(recorder.events.back().finished);
+}
+
+TEST_F(LocalAdNetworkTest, RefusesABadKeyAndDestroyedKindsStayGone) {
+    const std::string almost(47, 'a');
+    for (const std::string& bad : {almost.substr(0, 0), almost, almost + "g"}) {
+        network->Initialize(bad, AdKind::ALL, true);
+        EXPECT_FALSE(network->IsInitialized(AdKind::INTERSTITIAL)) << "'" << bad << "'";
+    }
+    network->Initialize(key, AdKind::ALL, false);
+    EXPECT_FALSE(network->HasConsent());
+    Pump(2.0);
+    network->Show(AdKind::BANNER_BOTTOM);
+    network->Destroy(AdKind::ALL);
+    Pump(60);
+    for (int kind : {AdKind::INTERSTITIAL, AdKind::BANNER_BOTTOM, AdKind::REWARDED_VIDEO}) {
+        EXPECT_FALSE(network->IsInitialized(kind)) << kind;
+        EXPECT_FALSE(network->IsLoaded(kind)) << kind;
+        EXPECT_FALSE(network->Show(kind)) << kind;
+    }
+    EXPECT_FALSE(network->BannerVisible());
+}
+
+TEST_F(LocalAdNetworkTest, EmptyFillFailsAndRetriesAfterTheRetryDelay) {
+    network->SetFill(0);
+    network->Initialize(key, AdKind::REWARDED_VIDEO, true);
+    Pump(2.0);
+    ASSERT_EQ(Received(), 1u);
+    EXPECT_EQ(recorder.events[0].type, eng::AdEventType::FailedToLoad);
+    network->SetFill(1);
+    Pump(6.9);
+    EXPECT_FALSE(network->IsLoaded(AdKind::REWARDED_VIDEO)) << "retry after 5 s, then a 2 s load";
+    Pump(9.0);
+    EXPECT_TRUE(network->IsLoaded(AdKind::REWARDED_VIDEO));
+}
+
+TEST(MainThreadAdListenerTest, EventsWaitForTheMainLoopAndDieWithTheListener) {
+    eng::MainThreadQueue queue;
+    std::vector<eng::AdEventType> seen;
+    auto listener = std::make_unique<eng::MainThreadAdListener>(
+        queue, [&seen](const eng::AdEvent& e) { seen.push_back(e.type); });
+    std::thread([&] {
+        eng::AdEvent e;
+        e.type = eng::AdEventType::Loaded;
+        listener->OnAdEvent(e);
+    }).join();
+    EXPECT_TRUE(seen.empty());
+    queue.RunPending();
+    EXPECT_EQ(seen, std::vector<eng::AdEventType>{eng::AdEventType::Loaded});
+    listener->OnAdEvent(eng::AdEvent{});
+    listener.reset();
+    queue.RunPending();
+    EXPECT_EQ(seen.size(), 1u) << "an event queued for a gone listener is dropped";
+}
+
+/// The main scene with the consent decision already stored, the ads started as a player's run starts
+/// them, and the small test pack for room loads.
+class AdsTest : public GameFixture {
+protected:
+    void BeforeScene(eng::Store& store) override { store.SetInt("GDPR.State", 1); }
+    void SetUp() override {
+        GameFixture::SetUp();
+        ads = AdsController::Instance();
+        ASSERT_NE(ads, nullptr);
+        ads->startWhenHeadless = true;
+        network = dynamic_cast<eng::LocalAdNetwork*>(ads->Network());
+        ASSERT_NE(network, nullptr);
+        overlay = engine->GetScene().FindObjectOfType<AdsOverlay>();
+        ASSERT_NE(overlay, nullptr);
+        // Short ads and loads keep the runs quick; their lengths change nothing else.
+        overlay->interstitialSeconds = 1;
+        overlay->rewardedSeconds = 2;
+        network->SetLoadDelay(0.5);
+        pack = engine->GetResources().Load<LevelsPack>("packs/test_shell.json");
+        ASSERT_TRUE(pack);
+        if (startAtOnce) RunFrames(1); // the frame that asks for the consent decision
+    }
+    void TearDown() override {
+        pack.reset();
+        GameFixture::TearDown();
+    }
+    bool WaitForAds() {
+        return RunUntil([this] {
+            return network->IsLoaded(AdKind::INTERSTITIAL) && network->IsLoaded(AdKind::REWARDED_VIDEO);
+        });
+    }
+    /// Requests a room of the test pack (the first two take turns) and runs until it is on screen.
+    void LoadRoom(int index) {
+        OnLevelRequestedEvent::Trigger(pack.get(), index, pack->GetLevelPathByIndex(index));
+        ASSERT_TRUE(RunUntil([] { return !LevelsController::Instance()->IsBusy(); }));
+    }
+    float MusicVolume() { return GameManager::Instance()->musicAudioSource->Volume(); }
+
+    bool startAtOnce = true;
+    AdsController* ads = nullptr;
+    eng::LocalAdNetwork* network = nullptr;
+    AdsOverlay* overlay = nullptr;
+    std::shared_ptr<LevelsPack> pack;
+};
+
+/// The ads front end before its first frame, to hear what it says at start.
+struct AdsStartTest : AdsTest {
+    AdsStartTest() { startAtOnce = false; }
+};
+
+TEST_F(AdsStartTest, StartsWithTheStoredConsentAndTellsButtonsWhenAVideoIsReady) {
+    eng::GameObject* button = engine->GetScene().CreateObject("HintButton");
+    auto* handler = button->AddComponent<AdsStateChangedHandler>();
+    std::vector<bool> states;
+    handler->_onRewardedAdReady.AddListener(std::function<void()>([&] { states.push_back(true); }));
+    handler->_onRewardedAdNotReady.AddListener(std::function<void()>([&] { states.push_back(false); }));
+
+    RunFrames(1);
+    EXPECT_EQ(states, std::vector<bool>{false}) << "buttons start in the not-ready state";
+    EXPECT_TRUE(network->IsInitialized(AdKind::ALL));
+    EXPECT_TRUE(network->HasConsent());
+    EXPECT_FALSE(network->IsTesting());
+    EXPECT_TRUE(network->LocationCheckDisabled());
+    EXPECT_EQ(network->AppKey(), ServicesSettings::Load().adsAppKey);
+    ASSERT_TRUE(WaitForAds());
+    ASSERT_TRUE(RunUntil([&] { return !states.empty() && states.back(); }));
+    EXPECT_TRUE(ads->IsRewardedAdReady());
+}
+
+TEST_F(AdsStartTest, AHeadlessRunAsksNoOneUntilTheAdsAreStarted) {
+    ads->startWhenHeadless = false;
+    RunSeconds(1);
+    EXPECT_FALSE(network->IsInitialized(AdKind::ALL));
+    VR_EXPECT_OK(Play("start ads"));
+    EXPECT_TRUE(network->IsInitialized(AdKind::ALL));
+}
+
+TEST_F(AdsTest, EveryFourthRoomLoadShowsAnInterstitialThatSilencesTheMusic) {
+    ASSERT_TRUE(WaitForAds());
+    for (int round = 0; round < 2; ++round) {
+        for (int load = 1; load <= 3; ++load) {
+            LoadRoom(load % 2);
+            EXPECT_FALSE(overlay->Showing()) << "round " << round << " load " << load;
+            EXPECT_EQ(ads->AdLevelsCounter(), load);
+        }
+        LoadRoom(0);
+        ASSERT_EQ(overlay->Showing(), eng::AdFamily::Interstitial) << "round " << round;
+        EXPECT_EQ(ads->AdLevelsCounter(), 0);
+        ASSERT_TRUE(RunUntil([&] { return ads->FullscreenAdShown(); }));
+        EXPECT_EQ(MusicVolume(), 0.0f);
+        VR_EXPECT_OK(Play("watch ad"));
+        EXPECT_EQ(MusicVolume(), 1.0f);
+        EXPECT_FALSE(overlay->Showing());
+        ASSERT_TRUE(WaitForAds());
+    }
+}
+
+TEST_F(AdsTest, MissingAdsNeverBlockAndTheNextLoadTriesAgain) {
+    network->SetFill(0);
+    network->SetRetryDelay(3);
+    bool rewarded = false;
+    for (int load = 1; load <= 4; ++load)
+        LoadRoom(load % 2);
+    VR_EXPECT_OK(Play("expect room test:1"));
+    EXPECT_FALSE(overlay->Showing());
+    EXPECT_EQ(ads->AdLevelsCounter(), 4) << "the count keeps growing while no interstitial is ready";
+    OnRewardedAdsRequestedEvent::Trigger([&] { rewarded = true; });
+    RunFrames(2);
+    EXPECT_FALSE(overlay->Showing());
+    EXPECT_NE(Play("watch ad").status, ScriptRunner::Status::Ok);
+
+    network->SetFill(1);
+    ASSERT_TRUE(WaitForAds());
+    LoadRoom(1);
+    EXPECT_EQ(overlay->Showing(), eng::AdFamily::Interstitial) << "the fifth load tries again";
+    VR_EXPECT_OK(Play("close ad"));
+    ASSERT_TRUE(WaitForAds());
+    bool second = false;
+    OnRewardedAdsRequestedEvent::Trigger([&] { second = true; });
+    VR_EXPECT_OK(Play("watch ad"));
+    EXPECT_TRUE(second);
+    EXPECT_FALSE(rewarded) << "a request that found no video never gets its reward";
+}
+
+TEST_F(AdsTest, SkipPaidWithAVideoLoadsTheNextRoomOnlyWhenWatchedToTheEnd) {
+    ASSERT_TRUE(WaitForAds());
+    LoadRoom(0);
+    LoadRoom(0);
+    ASSERT_EQ(ads->AdLevelsCounter(), 2);
+    auto skip = [] { OnLevelSkipRequestedEvent::Trigger(); };
+
+    OnRewardedAdsRequestedEvent::Trigger(skip);
+    RunFrames(1);
+    ASSERT_EQ(overlay->Showing().value_or(eng::AdFamily::Banner), eng::AdFamily::RewardedVideo);
+    RunSeconds(1); // half way through
+    VR_EXPECT_OK(Play("close ad"));
+    RunSeconds(2);
+    VR_EXPECT_OK(Play("expect room test:1"));
+    EXPECT_FALSE(LevelsController::Instance()->IsBusy()) << "a video closed early gives nothing";
+    EXPECT_EQ(ads->AdLevelsCounter(), 0) << "the count restarts anyway";
+
+    ASSERT_TRUE(WaitForAds());
+    OnRewardedAdsRequestedEvent::Trigger(skip);
+    VR_EXPECT_OK(Play("watch ad"));
+    EXPECT_EQ(ads->AdLevelsCounter(), 0);
+    ASSERT_TRUE(RunUntil([] { return !LevelsController::Instance()->IsBusy(); }));
+    VR_EXPECT_OK(Play("expect room test:2"));
+    EXPECT_EQ(engine->GetStore().GetInt("Pack.Test.Progress"), 1);
+    EXPECT_EQ(ads->AdLevelsCounter(), 1) << "the skip's own load counts from the reset";
+}
+
+TEST_F(AdsTest, ARewardThatThrowsIsDroppedAndTheNextRequestWorks) {
+    ASSERT_TRUE(WaitForAds());
+    OnRewardedAdsRequestedEvent::Trigger([] { throw std::runtime_error("requester broke"); });
+    VR_EXPECT_OK(Play("watch ad"));
+    ASSERT_TRUE(WaitForAds());
+    bool rewarded = false;
+    OnRewardedAdsRequestedEvent::Trigger([&] { rewarded = true; });
+    VR_EXPECT_OK(Play("watch ad"));
+    EXPECT_TRUE(rewarded);
+}
+
+TEST_F(AdsTest, TheBannerLeavesDuringEveryTransitionAndOpensTheCrossPromotion) {
+    ASSERT_TRUE(RunUntil([&] { return network->IsLoaded(AdKind::BANNER_BOTTOM); }));
+    RunFrames(1);
+    EXPECT_FALSE(overlay->BannerShown()) << "the banner comes with the first finished transition";
+    LoadRoom(0);
+    RunFrames(1);
+    EXPECT_TRUE(overlay->BannerShown());
+
+    OnLevelLeftEvent::Trigger();
+    RunFrames(2);
+    EXPECT_FALSE(overlay->BannerShown()) << "hidden while the loading screen is up";
+    ASSERT_TRUE(RunUntil([] { return !LevelsController::Instance()->IsBusy(); }));
+    RunFrames(1);
+    VR_EXPECT_OK(Play("expect menu"));
+    EXPECT_TRUE(overlay->BannerShown());
+    EXPECT_EQ(ads->AdLevelsCounter(), 1) << "the menu is no room load";
+
+    RunSeconds(0.6f); // the loading screen takes taps until it has faded out
+    auto* icon = overlay->GetGameObject().GetComponentInChildren<AdsIcon>();
+    ASSERT_NE(icon, nullptr);
+    VR_EXPECT_OK(Tap(icon->GetGameObject().Path()));
+    EXPECT_EQ(engine->GetPlatform().LastOpenedUrl(),
+              "market://details?id=" + icon->bundleId + "&referrer=utm_source%3D" + icon->utmSource);
+}
+
+} // namespace
+} // namespace vr
