@@ -10,6 +10,9 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #ifdef VR_HAS_GAME
+#include "app/GameVerbs.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
 #include "game/GameTypes.h"
 #include "game/shell/Events.h"
 #include "game/shell/LevelsController.h"
@@ -25,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <functional>
@@ -879,6 +883,160 @@ void RoomLoadBench(Table& table) {
     table.Add({"room load: longest frame of each sequence", Summarise(longest), "ms", 16.7});
 }
 
+/// The first rooms of the classic pack, the ones every new player goes through.
+constexpr int kFirstRooms = 10;
+
+/// Whether a room's template is there to load (rooms still being made are skipped, not failed).
+bool TemplateExists(const eng::Engine& e, const std::string& path) {
+    for (const std::string& root : e.Options().assetRoots)
+        if (std::filesystem::exists(std::filesystem::path(root) / path)) return true;
+    return false;
+}
+
+/// Each of the first rooms, loaded one after the other as the player goes, then about 2 s of its frames with
+/// nothing touched: the median update of a frame.
+void FirstRoomsUpdateBench(Table& table) {
+    eng::Engine engine(HeadlessOptions());
+    std::string error;
+    if (!BootMainScene(engine, error)) {
+        table.Note("rooms: update a frame", "failed: " + error);
+        return;
+    }
+    engine.Step();
+    std::shared_ptr<LevelsPack> pack = LoadClassicPack(engine, error);
+    if (!pack) {
+        table.Note("rooms: update a frame", "failed: " + error);
+        return;
+    }
+    LoaderEvents events(engine.Bus());
+    std::vector<double> medians;
+    for (int index = 0; index < kFirstRooms && index < pack->TotalLevelsCount(); ++index) {
+        const std::string name = fmt::format("room {}: median update a frame", index + 1);
+        const std::string path = pack->GetLevelPathByIndex(index);
+        if (!TemplateExists(engine, path)) {
+            table.Note(name, "skipped: no template yet");
+            continue;
+        }
+        RoomLoad r = TimedRoomLoad(engine, events, [&pack, index, path] {
+            OnLevelRequestedEvent::Trigger(pack.get(), index, path);
+        });
+        if (!r.error.empty()) {
+            table.Note(name, "failed: " + r.error);
+            continue;
+        }
+        FrameSamples s = MeasureFrames(engine, 10, 120);
+        BenchStats stats = Summarise(s.update);
+        medians.push_back(stats.median);
+        table.Add({name, stats, "ms", 0.5,
+                   fmt::format("{} objects in the scene", engine.GetScene().ObjectCount())});
+    }
+    if (!medians.empty())
+        table.Add({fmt::format("rooms 1-{}: the slowest room's median update", kFirstRooms),
+                   Summarise({*std::max_element(medians.begin(), medians.end())}), "ms", 0.5,
+                   fmt::format("{} rooms measured", medians.size())});
+}
+
+/// Times every frame from the end of one frame's drawing to the end of the next, split where the drawing
+/// starts: the rest (the end of the frame before, the script's own steps, the update) and the drawing.
+class FrameClock {
+public:
+    explicit FrameClock(eng::Renderer& r) : _renderer(r) {
+        _ids[0] = r.AddPass(std::numeric_limits<int>::min(),
+                            [this](eng::Renderer&) { _drawFrom = BenchClock::now(); });
+        _ids[1] = r.AddPass(std::numeric_limits<int>::max(), [this](eng::Renderer&) { Tick(); });
+    }
+    ~FrameClock() {
+        for (int id : _ids)
+            _renderer.RemovePass(id);
+    }
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+
+    /// Frames played outside room loads (the loader idle when the frame began and when it ended), whole and
+    /// in their two parts.
+    std::vector<double> frames, rest, draws;
+
+private:
+    void Tick() {
+        auto now = BenchClock::now();
+        LevelsController* loader = LevelsController::Instance();
+        bool loading = loader && loader->IsBusy();
+        if (_last && !loading && !_wasLoading) {
+            frames.push_back(MsBetween(*_last, now));
+            rest.push_back(MsBetween(*_last, _drawFrom));
+            draws.push_back(MsBetween(_drawFrom, now));
+        }
+        _last = now;
+        _wasLoading = loading;
+    }
+    eng::Renderer& _renderer;
+    int _ids[2] = {};
+    BenchClock::time_point _drawFrom;
+    std::optional<BenchClock::time_point> _last;
+    bool _wasLoading = true;
+};
+
+/// Plays each first room's solution script through the script runner, as CI does (a fresh game started in
+/// that room, the real input path), and reports the longest frame outside room loads.
+void SolutionFramesBench(Table& table) {
+    // The scripts CI plays, beside the source asset folder.
+    const std::filesystem::path scripts =
+        std::filesystem::path(VR_SOURCE_ASSETS).parent_path() / "tests" / "solutions";
+    int played = 0;
+    std::vector<double> longest;
+    for (int number = 1; number <= kFirstRooms; ++number) {
+        const std::string name = fmt::format("room {} solution: longest frame", number);
+        const std::filesystem::path file = scripts / fmt::format("room{:03}.txt", number);
+        if (!std::filesystem::exists(file)) {
+            table.Note(name, "skipped: no solution script yet");
+            continue;
+        }
+        std::vector<ScriptLine> lines, toPlay;
+        std::string error;
+        if (!Script::Load(file.string(), lines, error)) {
+            table.Note(name, "failed: " + error);
+            continue;
+        }
+        eng::EngineOptions options = HeadlessOptions();
+        for (const ScriptLine& l : lines) {
+            if (l.words.size() == 2 && l.words[0] == "seed")
+                options.seed = unsigned(std::atol(l.words[1].c_str()));
+            // Screenshots write files and the setup lines act before the game starts.
+            if (l.words[0] != "screenshot" && l.words[0] != "seed" && l.words[0] != "size")
+                toPlay.push_back(l);
+        }
+        eng::Engine engine(options);
+        if (!BootMainScene(engine, error) || !StartInRoom(engine, fmt::format("classic:{}", number), error)) {
+            table.Note(name, "failed: " + error);
+            continue;
+        }
+        ScriptRunner runner(engine);
+        App::WireHooks(runner, engine);
+        FrameClock clock(engine.GetRenderer());
+        ScriptRunner::Result result = runner.Run(toPlay);
+        if (result.status != ScriptRunner::Status::Ok) {
+            table.Note(name, "failed: " + result.message);
+            continue;
+        }
+        if (clock.frames.empty()) {
+            table.Note(name, "failed: no frame played outside a room load");
+            continue;
+        }
+        BenchStats all = Summarise(clock.frames);
+        ++played;
+        longest.push_back(all.max);
+        BenchStats rest = Summarise(clock.rest), draws = Summarise(clock.draws);
+        table.Add({name, Summarise({all.max}), "ms", 4,
+                   fmt::format("{} frames, median {:.3f} ms; drawing median {:.3f}, longest {:.3f}; the rest "
+                               "median {:.3f}, longest {:.3f}",
+                               all.count, all.median, draws.median, draws.max, rest.median, rest.max)});
+    }
+    if (played > 0)
+        table.Add({fmt::format("rooms 1-{} solutions: the longest frame of all", kFirstRooms),
+                   Summarise({*std::max_element(longest.begin(), longest.end())}), "ms", 4,
+                   fmt::format("{} scripts played", played)});
+}
+
 /// Reports the many-loads child, started at the beginning of the run: it goes on in its own process (two
 /// of the machine's cores) while the other workloads run.
 void RoomMemoryBench(Table& table, RunningChild& child) {
@@ -961,6 +1119,8 @@ int RunBench(const CommandLine&) {
         MotionBench(table);
 #ifdef VR_HAS_GAME
         RoomLoadBench(table);
+        FirstRoomsUpdateBench(table);
+        SolutionFramesBench(table);
 #endif
     } catch (const std::exception& e) {
         table.Note("bench", std::string("stopped: ") + e.what());
