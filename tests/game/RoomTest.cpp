@@ -147,6 +147,19 @@ TEST_F(RoomTest, LockIsNotCounted) {
     }
 }
 
+TEST_F(RoomTest, RoomLeftWhileLockedDoesNotLockTheNext) {
+    eng::GameObject* room = PlaceJson(kBareRoom);
+    room->GetComponent<LevelController>()->Lock();
+    room->Destroy();
+    RunFrames(1);
+    EXPECT_NE(Caster()->eventMask & eng::Layers::Mask(eng::Layers::Level), 0u);
+    // A room placed while the caster is still locked starts unlocked too.
+    Caster()->eventMask = LevelController::LOCKED_MASK;
+    PlaceJson(kBareRoom);
+    RunFrames(1);
+    EXPECT_EQ(Caster()->eventMask, LevelController::UNLOCKED_MASK);
+}
+
 TEST_F(RoomTest, ShakeEndsWhereTheRoomWas) {
     eng::GameObject* room = PlaceJson(kBareRoom);
     eng::Vec3 start = room->GetTransform().LocalPosition();

@@ -35,7 +35,14 @@ void LevelController::OnEnable() {
 }
 
 void LevelController::Start() {
-    Caster();
+    // Each room begins with taps allowed, whatever the room before it left behind.
+    Unlock();
+}
+
+void LevelController::OnDestroy() {
+    // A room left while locked (restarted or quit in the middle of a move) must not leave the next one
+    // locked.
+    if (_locked) Unlock();
 }
 
 eng::Physics2DRaycaster* LevelController::Caster() {
@@ -71,10 +78,12 @@ void LevelController::SetRoomOpened() {
 }
 
 void LevelController::Lock() {
+    _locked = true;
     if (auto* c = Caster()) c->eventMask = LOCKED_MASK;
 }
 
 void LevelController::Unlock() {
+    _locked = false;
     if (auto* c = Caster()) c->eventMask = UNLOCKED_MASK;
 }
 

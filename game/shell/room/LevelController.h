@@ -40,6 +40,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void OnDestroy() override;
 
     /// Opens the exit: the room animation, or the door slide; then the room counts as completed. Acts once.
     void OpenRoom();
@@ -60,6 +61,7 @@ private:
     eng::Physics2DRaycaster* Caster();
 
     bool _opening = false;
+    bool _locked = false;
 };
 
 } // namespace vr
