@@ -1,5 +1,7 @@
 #include "GameFixture.h"
+#include "engine/anim/Animator.h"
 #include "game/rooms/room004/Level004Box.h"
+#include "game/rooms/room004/Level004Help.h"
 #include "game/rooms/room004/Level004Number.h"
 #include "game/shell/Events.h"
 #include "game/shell/LevelsPack.h"
@@ -47,6 +49,12 @@ protected:
             if (box->numbers[i]->IsActive()) lit.push_back(int(i));
         return lit;
     }
+    /// The guide's current step.
+    std::string Step() const {
+        return Find("/Main/SceneContainer/Rooms/Room004/Help")
+            ->GetComponent<Level004Help>()
+            ->helpController->CurrentStateName();
+    }
     float Drop() const { return box->maxY - box->handler->GetTransform().Position().y; }
 
     void OpenBox() {
@@ -61,6 +69,7 @@ TEST_F(Room004Test, FirstPressOnlyOpensTheBoxEvenWhenHeld) {
     VR_EXPECT_OK(Play("press " + kBox + "\nwait 1"));
     EXPECT_FALSE(box->opened);
     EXPECT_FLOAT_EQ(Drop(), 0);
+    EXPECT_EQ(Step(), "TapOnBox");
     VR_EXPECT_OK(Play("release"));
     EXPECT_TRUE(box->opened);
     EXPECT_TRUE(box->handler->ActiveSelf());
@@ -68,6 +77,7 @@ TEST_F(Room004Test, FirstPressOnlyOpensTheBoxEvenWhenHeld) {
     EXPECT_FLOAT_EQ(Drop(), 0);
     EXPECT_TRUE(Lit().empty());
     EXPECT_FALSE(level->IsOpening());
+    EXPECT_EQ(Step(), "HoldOnBox");
 }
 
 // Holding walks the light from lamp 9 down one lamp at a time; letting go walks it back; pressing again
@@ -147,6 +157,7 @@ TEST_F(Room004Test, ArrivedHandleStaysDown) {
     EXPECT_FLOAT_EQ(Drop(), arrived);
     EXPECT_EQ(Lit(), std::vector<int>{0});
     EXPECT_TRUE(level->isRoomOpened());
+    EXPECT_EQ(Step(), "TapOnElevator");
 }
 
 } // namespace

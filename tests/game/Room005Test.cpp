@@ -1,7 +1,9 @@
 #include "GameFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "game/interaction/Entity.h"
 #include "game/interaction/InventoryController.h"
+#include "game/rooms/room005/Level005Help.h"
 #include "game/rooms/room005/Level005Lock.h"
 #include "game/shell/Events.h"
 #include "game/shell/GameManager.h"
@@ -32,6 +34,10 @@ protected:
         level = room->GetComponent<LevelController>();
     }
 
+    Level005Help* Guide() const {
+        return Find("/Main/SceneContainer/Rooms/Room005/Help")->GetComponent<Level005Help>();
+    }
+    std::string Step() const { return Guide()->helpController->CurrentStateName(); }
     InventoryController* Bar() const { return GameManager::Instance()->GetInventoryController(); }
     /// Puts an item of the room straight into the bar.
     void Give(const std::string& path) {
@@ -70,6 +76,51 @@ TEST_F(Room005Test, OnlyTheSpongeWithSprayCleansTheLock) {
     RunSeconds(3);
     EXPECT_TRUE(level->isRoomOpened());
     VR_EXPECT_OK(Play("expect item Spray\nexpect item Sponge"));
+}
+
+// The guide knows the hatch is open only once the mat has been let go off it, and again covered when the mat
+// is slid back over it.
+TEST_F(Room005Test, GuideFollowsTheMat) {
+    VR_EXPECT_OK(Play("pick " + kView + "/Upper/Spray"));
+    struct Drag {
+        float by;
+        bool opened;
+        const char* step;
+    };
+    const Drag drags[] = {{0.4f, false, "OpenTheHole"},
+                          {1.2f, true, "GoUnderwater"},
+                          {-1.4f, false, "OpenTheHole"},
+                          {1.6f, true, "GoUnderwater"}};
+    for (const Drag& d : drags) {
+        SCOPED_TRACE("mat dragged by " + std::to_string(d.by));
+        VR_EXPECT_OK(Play("drag " + kView + "/Upper/Cover by " + std::to_string(d.by) + " 0\nwait 0.2"));
+        EXPECT_EQ(Guide()->GetValue("HatchOpened"), d.opened);
+        EXPECT_EQ(Step(), d.step);
+    }
+}
+
+// Either hatch tells the guide where the player is: down through the deck, up through the airlock.
+// Diving before the spray was picked sends the guide to the sponge, then back in for the spray.
+TEST_F(Room005Test, GuideFollowsTheHatchesInAnyOrder) {
+    VR_EXPECT_OK(Play("drag " + kView + "/Upper/Cover by 1.6 0"));
+    struct Move {
+        const char* script;
+        bool inside;
+        const char* step;
+    };
+    const Move moves[] = {{"tap /Upper/Hatch", false, "PickupSponge"},
+                          {"pick /Lower/Sponge", false, "GoInside"},
+                          {"tap /Lower/HatchUp", true, "PickupSpray"},
+                          {"pick /Upper/Spray", true, "SelectSpray"},
+                          {"tap /Upper/Hatch", false, "SelectSpray"}};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.script);
+        std::string line = m.script;
+        line.insert(line.find(' ') + 1, kView);
+        VR_EXPECT_OK(Play(line + "\nwait 1.5"));
+        EXPECT_EQ(Guide()->GetValue("Inside"), m.inside);
+        EXPECT_EQ(Step(), m.step);
+    }
 }
 
 } // namespace

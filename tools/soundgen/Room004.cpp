@@ -25,9 +25,20 @@ Buffer Room004LampTick() {
     return b;
 }
 
+/// The lift's two-note chime on arrival.
+Buffer Room004LiftDing() {
+    Buffer b(1.4, false);
+    Bell(b, 0, Note(84), 1.0, 0.8);
+    Bell(b, 0.32, Note(79), 1.05, 0.8);
+    b.Normalize(0.55);
+    return b;
+}
+
 /// Room 4's own sounds.
 std::vector<KitSound> Room004Sounds() {
-    return {{"room004_box_open.wav", Room004BoxOpen}, {"room004_lamp_tick.wav", Room004LampTick}};
+    return {{"room004_box_open.wav", Room004BoxOpen},
+            {"room004_lamp_tick.wav", Room004LampTick},
+            {"room004_lift_ding.wav", Room004LiftDing}};
 }
 
 } // namespace soundgen

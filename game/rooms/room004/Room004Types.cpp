@@ -1,5 +1,6 @@
 #include "engine/data/Registry.h"
 #include "game/rooms/room004/Level004Box.h"
+#include "game/rooms/room004/Level004Help.h"
 #include "game/rooms/room004/Level004Number.h"
 
 namespace vr {
@@ -8,6 +9,7 @@ namespace vr {
 void RegisterRoom004Types(eng::Registry& registry) {
     Level004Number::Register(registry);
     Level004Box::Register(registry);
+    Level004Help::Register(registry);
 }
 
 } // namespace vr
