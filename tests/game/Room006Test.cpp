@@ -6,6 +6,7 @@
 #include "game/interaction/Entity.h"
 #include "game/interaction/InventoryController.h"
 #include "game/rooms/room006/Level006Canon.h"
+#include "game/rooms/room006/Level006Help.h"
 #include "game/shell/Events.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LevelsPack.h"
@@ -204,6 +205,32 @@ TEST_F(Room006Test, TheShotBreaksTheExitAndOpensIt) {
     RunSeconds(1.2f);
     EXPECT_TRUE(level->isRoomOpened());
     EXPECT_EQ(shakes.size(), 1u);
+}
+
+// The guide takes the steps in whatever order the player does them and taps the cell an item actually went
+// to.
+TEST_F(Room006Test, TheGuideFollowsThePlayersOrder) {
+    auto* guide = Find(At("Help"))->GetComponent<Level006Help>();
+    auto state = [guide] { return guide->helpController->CurrentStateName(); };
+    VR_EXPECT_OK(Play("pick /Main/SceneContainer/Rooms/Room006/CannonBall"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(state(), "DragCanon");
+    RollIntoPlace();
+    EXPECT_EQ(state(), "PickupMathes");
+    VR_EXPECT_OK(Play("pick /Main/SceneContainer/Rooms/Room006/Matches"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(state(), "SelectBall");
+    VR_EXPECT_OK(Play("expect hand at /Main/Canvas/InventoryScreen/BottomBar/Cells/Cell1"));
+    // Selecting the matches instead keeps the step, and the ball's cell is still the one to tap.
+    VR_EXPECT_OK(
+        Play("select Matches\nwait 0.5\nexpect hand at /Main/Canvas/InventoryScreen/BottomBar/Cells/Cell1"));
+    EXPECT_EQ(state(), "SelectBall");
+    VR_EXPECT_OK(Play("select CannonBall"));
+    RunFrames(2);
+    EXPECT_EQ(state(), "TapCanon");
+    VR_EXPECT_OK(Play("tap /Main/SceneContainer/Rooms/Room006/Cannon\nwait 0.5"));
+    EXPECT_EQ(state(), "SelectMathes");
+    VR_EXPECT_OK(Play("expect hand at /Main/Canvas/InventoryScreen/BottomBar/Cells/Cell2"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/interaction/Entity.h"
 #include "game/interaction/InventoryController.h"
 #include "game/rooms/room007/Level007Barrel.h"
+#include "game/rooms/room007/Level007Help.h"
 #include "game/rooms/room007/Level007LeverHolder.h"
 #include "game/shell/Events.h"
 #include "game/shell/GameManager.h"
@@ -23,7 +24,7 @@ std::string At(const char* rest) {
     return path;
 }
 
-/// Room 7 placed as the loader places it, the view already down in the cellar.
+/// Room 7 placed as the loader places it.
 class Room007Test : public GameFixture {
 protected:
     std::shared_ptr<LevelsPack> pack =
@@ -42,7 +43,6 @@ protected:
         ASSERT_NE(room, nullptr) << errors.Joined();
         OnLevelLoadedEvent::Trigger(pack.get());
         RunFrames(1);
-        Find(At(""))->GetTransform().SetLocalPosition({0, 6, 0});
         barrel = Find(At("Cellar/Barrel"))->GetComponent<Level007Barrel>();
         holder = Find(At("Cellar/LeverHolder"))->GetComponent<Level007LeverHolder>();
         engine->Bus().Subscribe<ShakeSceneEvent>(
@@ -69,12 +69,15 @@ protected:
             if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) return true;
         return false;
     }
+    /// Shows the cellar at once.
+    void Downstairs() { Find(At(""))->GetTransform().SetLocalPosition({0, 6, 0}); }
     std::string HolderState() { return holder->GetComponent<eng::Animator>()->CurrentStateName(); }
 };
 
 // Only the hammer breaks the barrel; the lever drops out on the blow, as the scene shakes a second after the
 // tap.
 TEST_F(Room007Test, OnlyTheHammerBreaksTheBarrel) {
+    Downstairs();
     Take("Top/Hammer");
     eng::GameObject* lever = Find(At("Cellar/Barrel/Lever"));
     auto* sprite = barrel->GetComponent<eng::SpriteRenderer>();
@@ -100,6 +103,7 @@ TEST_F(Room007Test, OnlyTheHammerBreaksTheBarrel) {
 
 // The tap that sets the lever in does not pull it, nor does a tap while it drops in; the next one does.
 TEST_F(Room007Test, PlacingTheLeverDoesNotPullIt) {
+    Downstairs();
     Take("Top/Hammer");
     barrel->ChangeView();
     Take("Cellar/Barrel/Lever");
@@ -137,6 +141,36 @@ TEST_F(Room007Test, PlacingTheLeverDoesNotPullIt) {
     RunSeconds(2.2f);
     EXPECT_EQ(HolderState(), "Pulled");
     EXPECT_TRUE(level->isRoomOpened());
+}
+
+// The guide knows whether the trapdoor is open and which level the player is on, and points the way to the
+// next step from either level.
+TEST_F(Room007Test, TheGuideFollowsTheTrapdoorAndTheLevel) {
+    auto* guide = Find("/Main/SceneContainer/Rooms/Room007/Help")->GetComponent<Level007Help>();
+    struct Step {
+        const char* line; // a script line, or nothing at the start
+        float wait;
+        const char* state;
+        bool holeOpened, onTop;
+    };
+    const Step steps[] = {
+        {nullptr, 0, "PickupHammer", false, true},
+        {"tap /Main/SceneContainer/Rooms/Room007/View/Top/Hatch", 0.7f, "PickupHammer", true, true},
+        {"tap /Main/SceneContainer/Rooms/Room007/View/Top/Hatch", 1.2f, "GoUp", true, false},
+        {"tap /Main/SceneContainer/Rooms/Room007/View/Cellar/HoleBottom", 1.2f, "PickupHammer", true, true},
+        {"pick /Main/SceneContainer/Rooms/Room007/View/Top/Hammer", 0.2f, "GoDown", true, true},
+        {"tap /Main/SceneContainer/Rooms/Room007/View/Top/Hatch", 1.2f, "SelectHammer", true, false},
+        {"select Hammer", 0.2f, "BreakBarrel", true, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.line ? s.line : "start");
+        if (s.line) VR_EXPECT_OK(Play(s.line));
+        RunSeconds(s.wait);
+        EXPECT_EQ(guide->helpController->CurrentStateName(), s.state);
+        EXPECT_EQ(guide->GetValue("HoleOpened"), s.holeOpened);
+        EXPECT_EQ(guide->GetValue("OnTop"), s.onTop);
+    }
+    EXPECT_EQ(guide->CurrentState(), "PickupHammer"); // the code's own machine stays in the first step
 }
 
 } // namespace

@@ -36,6 +36,9 @@ void Level006Canon::Register(eng::Registry& r) {
         .Field("matches", &Level006Canon::matches)
         .Field("controller", &Level006Canon::controller)
         .Field("explosion", &Level006Canon::explosion)
+        .Field("_onPlaced", &Level006Canon::_onPlaced)
+        .Field("_onLoaded", &Level006Canon::_onLoaded)
+        .Field("_onLit", &Level006Canon::_onLit)
         .Method("Use", &Level006Canon::Use)
         .Method("Fire", &Level006Canon::Fire)
         .Method("OpenRoom", &Level006Canon::OpenRoom);
@@ -68,6 +71,7 @@ void Level006Canon::LockInPlace() {
     state = State::ROTATED;
     if (canonRight) eng::tw::Fade(*canonRight, 0, TURN_SECONDS);
     if (canonCenter) eng::tw::Fade(*canonCenter, 1, TURN_SECONDS);
+    _onPlaced.Invoke();
 }
 
 void Level006Canon::OnPointerClick(eng::PointerEventData&) {
@@ -90,6 +94,7 @@ void Level006Canon::Use() {
         if (Cell* cell = SelectedCellWith(canonBall.Get())) {
             cell->Clean();
             state = State::READY;
+            _onLoaded.Invoke();
         }
         break;
     case State::READY:
@@ -98,6 +103,7 @@ void Level006Canon::Use() {
             if (auto* animator = GetComponent<eng::Animator>()) animator->SetTrigger("Fire");
             if (audioManager) audioManager->PlaySound(matchesSound);
             Publish(ShakeSceneEvent(SHOT_DELAY));
+            _onLit.Invoke();
         }
         break;
     case State::UNDEFINED:

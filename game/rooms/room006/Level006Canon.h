@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/data/CallbackList.h"
 #include "engine/input/PointerEvents.h"
 
 #include <memory>
@@ -51,6 +52,11 @@ public:
     eng::Ref<eng::GameObject> explosion;
     /// World units per second while tilted.
     float dragSpeed = 3;
+    /// Called once the cannon has locked in place, once it has taken the ball, and when the fuse is lit (the
+    /// room's guide follows the steps with them).
+    eng::CallbackList _onPlaced;
+    eng::CallbackList _onLoaded;
+    eng::CallbackList _onLit;
 
     /// Tilt readings below this (units of gravity along x) roll the cannon left.
     static constexpr float TILT_THRESHOLD = -0.8f;
