@@ -387,6 +387,10 @@ void Animator::TakeTransition(int layer, double prevTime, bool inclusive) {
         for (const AnimatorCondition& c : t.conditions)
             if (_controller->Parameters()[size_t(c.parameter)].type == AnimatorParameter::Type::Trigger)
                 _params[size_t(c.parameter)].b = false;
+        // A clip left at once shows its last frame first: a door that ends its slide exactly as the state
+        // changes stops where its keys say, not one frame short.
+        if (t.duration <= 0 && !s.loop && L.from < 0 && IsActiveAndEnabled())
+            Apply(layer, L.state, L.time, layer == 0 ? 1.0f : data.weight);
         Enter(layer, t.to, t.offset, t.duration);
         return true;
     };

@@ -168,6 +168,15 @@ TEST_F(AnimatorTest, ExitTimeOnOneShotAndLoopingStates) {
     }
 }
 
+TEST_F(AnimatorTest, ClipLeftAtItsEndShowsItsLastFrame) {
+    // Frames of 0.35 s step over the clip's end; the state that follows has no clip of its own.
+    Animator* a = Make(TwoStates(R"([{"from": "A", "to": "B", "exit": 1}])"));
+    for (int i = 0; i < 4; ++i)
+        a->Evaluate(0.35f);
+    EXPECT_EQ(a->CurrentStateName(), "B");
+    EXPECT_FLOAT_EQ(X(), 10);
+}
+
 TEST_F(AnimatorTest, AnyStateTransitionsLeaveEveryStateButRestartOnlyWhenAllowed) {
     for (bool self : {false, true}) {
         Animator* a = Make(TwoStates(std::string(R"([{"from": "A", "to": "B", "when": "Next"},
