@@ -368,22 +368,33 @@ static bool ReadJsonFile(const std::string& full, std::string& error, Json& out)
     return true;
 }
 
+namespace {
+/// The asset path of a file found in one of the roots, for messages that the content author reads.
+std::string AssetName(const Resources& res, const std::string& full) {
+    for (const std::string& root : res.Roots()) {
+        std::string prefix = root.empty() || root.back() == '/' ? root : root + "/";
+        if (!prefix.empty() && full.compare(0, prefix.size(), prefix) == 0) return full.substr(prefix.size());
+    }
+    return full;
+}
+} // namespace
+
 void AnimatorController::RegisterLoaders(Resources& resources) {
     Resources* res = &resources;
     AssetFetch fetch = [res](std::type_index kind, const std::string& path, std::string& error) {
         return res->Load(kind, path, error);
     };
     resources.RegisterLoader<AnimationClip>(
-        [fetch](const std::string& full, std::string& error) -> std::shared_ptr<AnimationClip> {
+        [fetch, res](const std::string& full, std::string& error) -> std::shared_ptr<AnimationClip> {
             Json j;
             if (!ReadJsonFile(full, error, j)) return nullptr;
-            return AnimationClip::Parse(j, full, fetch, error);
+            return AnimationClip::Parse(j, AssetName(*res, full), fetch, error);
         });
     resources.RegisterLoader<AnimatorController>(
-        [fetch](const std::string& full, std::string& error) -> std::shared_ptr<AnimatorController> {
+        [fetch, res](const std::string& full, std::string& error) -> std::shared_ptr<AnimatorController> {
             Json j;
             if (!ReadJsonFile(full, error, j)) return nullptr;
-            return AnimatorController::Parse(j, full, fetch, error);
+            return AnimatorController::Parse(j, AssetName(*res, full), fetch, error);
         });
 }
 
