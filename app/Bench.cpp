@@ -983,7 +983,7 @@ void SolutionFramesBench(Table& table) {
     const std::filesystem::path scripts =
         std::filesystem::path(VR_SOURCE_ASSETS).parent_path() / "tests" / "solutions";
     int played = 0;
-    std::vector<double> longest;
+    std::vector<double> longest, longestDrawn;
     for (int number = 1; number <= kFirstRooms; ++number) {
         const std::string name = fmt::format("room {} solution: longest frame", number);
         const std::filesystem::path file = scripts / fmt::format("room{:03}.txt", number);
@@ -1023,18 +1023,26 @@ void SolutionFramesBench(Table& table) {
             continue;
         }
         BenchStats all = Summarise(clock.frames);
-        ++played;
-        longest.push_back(all.max);
         BenchStats rest = Summarise(clock.rest), draws = Summarise(clock.draws);
-        table.Add({name, Summarise({all.max}), "ms", 4,
-                   fmt::format("{} frames, median {:.3f} ms; drawing median {:.3f}, longest {:.3f}; the rest "
-                               "median {:.3f}, longest {:.3f}",
-                               all.count, all.median, draws.median, draws.max, rest.median, rest.max)});
+        ++played;
+        longest.push_back(rest.max);
+        longestDrawn.push_back(all.max);
+        // The game's own work of a frame is gated; the software rasteriser stands in for the phone's GPU and
+        // is shown beside it, without a target.
+        table.Add({name, Summarise({rest.max}), "ms", 4,
+                   fmt::format("{} frames, median {:.3f} ms (all but drawing)", all.count, rest.median)});
+        table.Add({fmt::format("room {} solution:   with software drawing", number), Summarise({all.max}),
+                   "ms", 0,
+                   fmt::format("median {:.3f} ms; drawing median {:.3f}, longest {:.3f}", all.median,
+                               draws.median, draws.max)});
     }
-    if (played > 0)
+    if (played > 0) {
         table.Add({fmt::format("rooms 1-{} solutions: the longest frame of all", kFirstRooms),
                    Summarise({*std::max_element(longest.begin(), longest.end())}), "ms", 4,
-                   fmt::format("{} scripts played", played)});
+                   fmt::format("{} scripts played; all but drawing", played)});
+        table.Add({fmt::format("rooms 1-{} solutions:   with software drawing", kFirstRooms),
+                   Summarise({*std::max_element(longestDrawn.begin(), longestDrawn.end())}), "ms", 0});
+    }
 }
 
 /// Reports the many-loads child, started at the beginning of the run: it goes on in its own process (two
