@@ -6,12 +6,16 @@
 #include "game/services/AdsIcon.h"
 #include "game/services/AdsOverlay.h"
 #include "game/services/AdsStateChangedHandler.h"
+#include "game/services/GDPRPopup.h"
+#include "game/services/ServicesEvents.h"
 #include "game/services/ServicesSettings.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LevelsController.h"
 #include "game/shell/LevelsPack.h"
 #include "tests/game/GameFixture.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -326,6 +330,66 @@ TEST_F(AdsTest, TheBannerLeavesDuringEveryTransitionAndOpensTheCrossPromotion) {
     VR_EXPECT_OK(Tap(icon->GetGameObject().Path()));
     EXPECT_EQ(engine->GetPlatform().LastOpenedUrl(),
               "market://details?id=" + icon->bundleId + "&referrer=utm_source%3D" + icon->utmSource);
+}
+
+/// Pictures of every dialog and ad of the services in both languages, kept in VR_SHOT_DIR when it is set.
+TEST_F(AdsTest, PicturesOfTheServicesDialogs) {
+    const char* dir = std::getenv("VR_SHOT_DIR");
+    if (!dir)
+        GTEST_SKIP()
+            << "set VR_SHOT_DIR to keep pictures of the consent, rating and privacy dialogs and the ads";
+    ASSERT_TRUE(WaitForAds());
+    overlay->interstitialSeconds = 30;
+    overlay->rewardedSeconds = 30;
+    auto shoot = [&](const std::string& name) {
+        std::string error;
+        const std::string lang = engine->GetLocalization().CurrentLanguage();
+        ASSERT_TRUE(engine->GetRenderer().Screenshot(
+            (std::filesystem::path(dir) / (name + "_" + lang + ".png")).string(), &error))
+            << error;
+        RunFrames(2);
+    };
+    auto settle = [&] { RunSeconds(0.7f); };
+    auto* gdpr = engine->GetScene().FindObjectOfType<GDPRPopup>();
+    for (const char* lang : {"en-US", "ru"}) {
+        engine->GetLocalization().SetLanguage(lang);
+        engine->GetStore().Delete("GDPR.State");
+        OnGDPRRequestedEvent::Trigger([](bool) {});
+        settle();
+        shoot("consent");
+        gdpr->ShowRestartTab();
+        settle();
+        shoot("consent_restart");
+        gdpr->Close();
+        OnRateRequestedEvent::Trigger();
+        settle();
+        VR_EXPECT_OK(Tap("/Main/Canvas/RatePopup/Panel/Stars/Star4"));
+        settle();
+        shoot("rate");
+        VR_EXPECT_OK(Tap("/Main/Canvas/RatePopup/Panel/Close"));
+        OnPrivacyPolicyChangedEvent::Trigger();
+        settle();
+        shoot("privacy");
+        VR_EXPECT_OK(Tap("/Main/Canvas/PrivacyPopup/Panel/Close"));
+        LoadRoom(0);
+        settle();
+        shoot("banner_room");
+        OnLevelLeftEvent::Trigger();
+        ASSERT_TRUE(RunUntil([] { return !LevelsController::Instance()->IsBusy(); }));
+        settle();
+        shoot("banner_menu");
+        ASSERT_TRUE(WaitForAds());
+        network->Show(AdKind::INTERSTITIAL);
+        settle();
+        shoot("interstitial");
+        VR_EXPECT_OK(Play("close ad"));
+        ASSERT_TRUE(WaitForAds());
+        OnRewardedAdsRequestedEvent::Trigger([] {});
+        RunSeconds(6);
+        shoot("rewarded");
+        VR_EXPECT_OK(Play("close ad"));
+        ASSERT_TRUE(WaitForAds());
+    }
 }
 
 } // namespace
