@@ -160,7 +160,7 @@ protected:
         overlay = engine->GetScene().FindObjectOfType<AdsOverlay>();
         ASSERT_NE(overlay, nullptr);
         // Short ads and loads keep the runs quick; their lengths change nothing else.
-        overlay->interstitialSeconds = 1;
+        overlay->interstitialSeconds = 3;
         overlay->rewardedSeconds = 2;
         network->SetLoadDelay(0.5);
         pack = engine->GetResources().Load<LevelsPack>("packs/test_shell.json");
