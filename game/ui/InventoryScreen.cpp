@@ -1,6 +1,7 @@
 #include "game/ui/InventoryScreen.h"
 
 #include "engine/data/Registry.h"
+#include "game/help/HintsManager.h"
 #include "game/shell/Events.h"
 #include "game/ui/TapSound.h"
 
@@ -28,8 +29,18 @@ void InventoryScreen::Pause() {
 }
 
 void InventoryScreen::Hint() {
+    // One reward action for the whole run: it asks the manager when the reward comes, so a reward that
+    // arrives after the room was left shows nothing.
+    static const std::function<void()> showHint = [] {
+        if (HintsManager* manager = HintsManager::Find()) manager->ShowHint();
+    };
+    HintsManager* manager = HintsManager::Instance();
+    const bool hasHint = manager && manager->HasHint();
     PlayTapSound();
-    OnNoHelpFoundEvent::Trigger();
+    if (hasHint)
+        OnRewardedAdsRequestedEvent::Trigger(showHint);
+    else
+        OnNoHelpFoundEvent::Trigger();
 }
 
 void InventoryScreen::OnGameEvent(const OnLevelLoadedEvent&) {

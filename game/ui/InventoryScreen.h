@@ -16,7 +16,8 @@ public:
 
     /// The pause button: tap sound, then the pause request.
     void Pause();
-    /// The hint button (the hint system answers it).
+    /// The hint button: with a hint step for the room, a rewarded video whose reward shows it; without one,
+    /// the no-help popup.
     void Hint();
 
     void OnGameEvent(const OnLevelLoadedEvent& e);
