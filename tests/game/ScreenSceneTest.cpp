@@ -31,24 +31,26 @@ TEST_F(ScreenSceneTest, StartsOnTheMenuWithEveryPopupAndTheGuideHidden) {
     }
     ASSERT_NE(Master::Instance(), nullptr);
     EXPECT_FALSE(Master::Instance()->GetGameObject().ActiveSelf());
-    EXPECT_EQ(TextOf("/Main/Canvas/MenuScreen/PackMenu/Play/Label"), "Play");
+    EXPECT_EQ(TextOf("/Main/Canvas/MenuScreen/MainDialog/Play/Label"), "Play");
 }
 
 TEST_F(ScreenSceneTest, LanguageButtonSwitchesEveryLabelAndStoresTheChoice) {
     RunSeconds(0.6f);
-    VR_EXPECT_OK(Tap("/Main/Canvas/MenuScreen/Language"));
+    VR_EXPECT_OK(Tap("/Main/Canvas/MenuScreen/MainDialog/Language"));
     EXPECT_EQ(engine->GetLocalization().CurrentLanguage(), "ru");
     EXPECT_EQ(engine->GetStore().GetString("lang"), "ru");
-    EXPECT_EQ(TextOf("/Main/Canvas/MenuScreen/PackMenu/Play/Label"), "Играть");
-    EXPECT_EQ(TextOf("/Main/Canvas/MenuScreen/Language/Label"), "Русский");
-    VR_EXPECT_OK(Tap("/Main/Canvas/MenuScreen/Language"));
+    EXPECT_EQ(TextOf("/Main/Canvas/MenuScreen/MainDialog/Play/Label"), "Играть");
+    EXPECT_EQ(TextOf("/Main/Canvas/MenuScreen/MainDialog/Language/Label"), "Русский");
+    VR_EXPECT_OK(Tap("/Main/Canvas/MenuScreen/MainDialog/Language"));
     EXPECT_EQ(engine->GetStore().GetString("lang"), "en-US");
-    EXPECT_EQ(TextOf("/Main/Canvas/MenuScreen/Language/Label"), "English");
+    EXPECT_EQ(TextOf("/Main/Canvas/MenuScreen/MainDialog/Language/Label"), "English");
 }
 
 TEST_F(ScreenSceneTest, PlayRunsTheLoadingScreenAndShowsTheRoomName) {
     RunSeconds(0.6f);
-    VR_EXPECT_OK(Tap("/Main/Canvas/MenuScreen/PackMenu/Play"));
+    VR_EXPECT_OK(Tap("/Main/Canvas/MenuScreen/MainDialog/Play"));
+    RunSeconds(0.6f);
+    VR_EXPECT_OK(Tap("/Main/Canvas/MenuScreen/LevelsDialog/Classic/Play"));
     RunSeconds(0.3f);
     EXPECT_TRUE(CanvasOn(kLoading));
     EXPECT_TRUE(CanvasOn(kMenu));
