@@ -5,6 +5,7 @@
 #include "engine/platform/LocalAdNetwork.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Store.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
@@ -17,7 +18,11 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/LevelsController.h"
 #include "game/shell/LevelsPack.h"
+#include "game/ui/LevelsPackMenu.h"
 #include "tests/game/GameFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace vr {
 namespace {
@@ -173,6 +178,55 @@ TEST_F(PopupTest, PrivacyPolicyButtonOpensThePolicyPage) {
     ASSERT_FALSE(link.empty());
     EXPECT_EQ(engine->GetPlatform().LastOpenedUrl(), link);
     EXPECT_TRUE(CanvasOn("SettingsPopup"));
+}
+
+/// Pictures of every menu dialog and popup in both languages, kept in VR_SHOT_DIR when it is set.
+TEST_F(PopupTest, PicturesOfTheMenusAndPopups) {
+    const char* dir = std::getenv("VR_SHOT_DIR");
+    if (!dir) GTEST_SKIP() << "set VR_SHOT_DIR to keep pictures of the menu dialogs and the popups";
+    auto shoot = [&](const std::string& name) {
+        RunSeconds(0.7f);
+        std::string error;
+        const std::string lang = engine->GetLocalization().CurrentLanguage();
+        ASSERT_TRUE(engine->GetRenderer().Screenshot(
+            (std::filesystem::path(dir) / ("menu_" + name + "_" + lang + ".png")).string(), &error))
+            << error;
+        RunFrames(2); // the picture is taken at the end of the next frame
+    };
+    const std::string menu = kCanvas + "MenuScreen/";
+    engine->GetStore().SetInt("Pack.Classic.Progress", 12);
+    for (const char* lang : {"en-US", "ru"}) {
+        engine->GetLocalization().SetLanguage(lang);
+        shoot("main");
+        VR_EXPECT_OK(Tap(menu + "MainDialog/Play"));
+        shoot("levels");
+        VR_EXPECT_OK(Tap(menu + "LevelsDialog/Classic/Rooms"));
+        shoot("rooms");
+        VR_EXPECT_OK(Tap(kCanvas + "LevelsPopup/Panel/Close"));
+        auto* classic = engine->GetScene().FindObjectOfType<LevelsPackMenu>()->Pack();
+        OnLevelsPackPopupRequestedEvent::Trigger(classic);
+        shoot("continue");
+        VR_EXPECT_OK(Tap(kCanvas + "LevelsPackPopup/Panel/Close"));
+        VR_EXPECT_OK(Tap(menu + "Back"));
+        RunSeconds(0.3f);
+        VR_EXPECT_OK(Tap(menu + "MainDialog/Achievements"));
+        shoot("achievements");
+        VR_EXPECT_OK(Tap(menu + "Back"));
+        RunSeconds(0.3f);
+        VR_EXPECT_OK(Tap(menu + "MainDialog/Settings"));
+        shoot("settings");
+        VR_EXPECT_OK(Tap(kCanvas + "SettingsPopup/Panel/Close"));
+        EnterRoom(0);
+        VR_EXPECT_OK(Tap(kCanvas + "InventoryScreen/TopBar/Pause"));
+        shoot("pause");
+        VR_EXPECT_OK(Tap(kCanvas + "PausePopup/Panel/Close"));
+        VR_EXPECT_OK(Tap(kCanvas + "InventoryScreen/TopBar/Hint"));
+        shoot("help");
+        VR_EXPECT_OK(Tap(kCanvas + "HelpPopup/Panel/Close"));
+        OnLevelLeftEvent::Trigger();
+        ASSERT_TRUE(RunUntil([] { return !LevelsController::Instance()->IsBusy(); }));
+        RunSeconds(0.6f);
+    }
 }
 
 /// The settings on a store on disk, so a second launch of the game finds them.
