@@ -6,7 +6,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/help/Help.h"
+#include "game/interaction/Cell.h"
+#include "game/interaction/Entity.h"
+#include "game/interaction/InventoryController.h"
+#include "game/shell/GameManager.h"
 
+#include <fmt/format.h>
 #include <sstream>
 
 namespace vr {
@@ -28,7 +33,8 @@ void HelpBehaviour::Register(eng::Registry& r) {
         .Method("ShowTap", &HelpBehaviour::ShowTap)
         .Method("ShowDrag", &HelpBehaviour::ShowDrag)
         .Method("HideHand", &HelpBehaviour::HideHand)
-        .Method("HideHandFor", &HelpBehaviour::HideHandFor);
+        .Method("HideHandFor", &HelpBehaviour::HideHandFor)
+        .Method("ShowTapOnItem", &HelpBehaviour::ShowTapOnItem);
 }
 
 void HelpBehaviour::Awake() {
@@ -96,6 +102,27 @@ void HelpBehaviour::HideHand() {
 
 void HelpBehaviour::HideHandFor(float seconds) {
     if (Help* h = hand.Get()) h->Hide(seconds);
+}
+
+void HelpBehaviour::ShowTapOnItem(const std::string& itemName) {
+    GameManager* game = GameManager::Instance();
+    InventoryController* inventory = game ? game->GetInventoryController() : nullptr;
+    if (inventory)
+        for (const eng::Ref<Cell>& cell : inventory->cells)
+            if (Entity* item = cell ? cell->GetEntity() : nullptr;
+                item && item->GetGameObject().Name() == itemName)
+                return ShowTapOnCellOf(item);
+    HideHand();
+}
+
+void HelpBehaviour::ShowTapOnCellOf(const Entity* item) {
+    const Cell* cell = item ? item->freeCell.Get() : nullptr;
+    const eng::Camera* camera = eng::Camera::Main();
+    if (!cell || !camera || cell->GetEntity() != item) return HideHand();
+    // The bar is a screen canvas: its cells are placed in screen pixels.
+    eng::Vec3 world = camera->ScreenToWorldPoint(cell->GetTransform().Position().XY());
+    eng::Vec2 local = GetTransform().InverseTransformPoint(world.XY());
+    ShowTap(fmt::format("{} {}", local.x, local.y));
 }
 
 } // namespace vr

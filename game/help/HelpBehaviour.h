@@ -13,6 +13,8 @@ class Animator;
 
 namespace vr {
 
+class Entity;
+
 class Help;
 
 /// Base of a teaching room's help controller: the animator beside it walks the guide hand through the room's
@@ -51,6 +53,9 @@ public:
     void HideHand();
     /// Hides the hand for `seconds`, then shows it again where it was.
     void HideHandFor(float seconds);
+    /// Shows the hand tapping the inventory cell that holds the item of this object name, wherever the bar
+    /// put it; hides the hand while no cell holds it.
+    void ShowTapOnItem(const std::string& itemName);
 
     /// The state machine's current state name (empty when none matched).
     virtual std::string CurrentState() const = 0;
@@ -58,6 +63,8 @@ public:
 protected:
     /// Changes the room's state machine to the state of this name (by the enumeration).
     virtual void ChangeStateByName(const std::string& name) = 0;
+    /// Shows the hand tapping the cell that holds `item`; hides it while the item is in no cell.
+    void ShowTapOnCellOf(const Entity* item);
 
 private:
     /// The hand, shown, with `local` (in this object's space) turned into the hand's own space.

@@ -17,7 +17,7 @@ namespace {
 const std::string kRoom = "/Main/SceneContainer/Rooms/Room002";
 
 // A second item for the wrong-item cases: a coin on the floor, clear of the carpet.
-constexpr const char* kCoin = R"({ "name": "Coin", "layer": "Level", "position": [-1.6, -3.4],
+constexpr const char* kCoin = R"({ "name": "Coin", "layer": "Level", "position": [0, -1.2],
   "components": [
     { "type": "SpriteRenderer", "picture": "pictures/kit/items/coin.svg", "sortingLayer": "Items" },
     { "type": "BoxCollider2D", "size": [0.8, 0.8] },

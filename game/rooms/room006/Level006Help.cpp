@@ -54,14 +54,4 @@ void Level006Help::ShowTapOnMathes() {
     ShowTapOnCellOf(matches.Get());
 }
 
-void Level006Help::ShowTapOnCellOf(const Entity* item) {
-    const Cell* cell = item ? item->freeCell.Get() : nullptr;
-    const eng::Camera* camera = eng::Camera::Main();
-    if (!cell || !camera) return;
-    // The bar is a screen canvas: its cells are placed in screen pixels.
-    eng::Vec3 world = camera->ScreenToWorldPoint(cell->GetTransform().Position().XY());
-    eng::Vec2 local = GetTransform().InverseTransformPoint(world.XY());
-    ShowTap(fmt::format("{} {}", local.x, local.y));
-}
-
 } // namespace vr

@@ -55,7 +55,6 @@ public:
 private:
     /// Follows the selection of `item`: its own flag on select, both flags off on unselect.
     void Follow(Entity* item, const char* flag, const char* other);
-    void ShowTapOnCellOf(const Entity* item);
 };
 
 } // namespace vr
