@@ -428,6 +428,8 @@ TEST_F(InventoryTest, ThePauseAndHintButtonsAsk) {
     VR_EXPECT_OK(Tap(std::string(kScreen) + "/TopBar/Pause"));
     VR_EXPECT_OK(Play("expect event OnPauseRequestedEvent"));
     EXPECT_GT(Sounding(AudioManager::Instance()->tapSound), 0);
+    VR_EXPECT_OK(Tap("/Main/Canvas/PausePopup/Panel/Close")); // the pause popup covers the room
+    RunSeconds(0.6f);
     VR_EXPECT_OK(Tap(std::string(kScreen) + "/TopBar/Hint"));
     VR_EXPECT_OK(Play("expect event OnNoHelpFoundEvent"));
 }

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "engine/platform/Store.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/shell/Events.h"
 #include "game/shell/LevelsController.h"
 #include "game/shell/LevelsPack.h"
@@ -56,6 +58,14 @@ struct MenuTest : GameFixture {
     LevelButton* Room(int number) {
         return Find(kLevels + "/Panel/Grid/Level" + LevelsPack::LevelNumber(number - 1))
             ->GetComponent<LevelButton>();
+    }
+    /// Sources of the sound player playing the button tap.
+    int TapSounds() {
+        AudioManager* audio = AudioManager::Instance();
+        int playing = 0;
+        for (auto& source : audio->Sources())
+            playing += source && source->IsPlaying() && source->Clip() == audio->tapSound ? 1 : 0;
+        return playing;
     }
     /// Opens the levels dialog and a pack's room list by tapping.
     void OpenRoomList(const std::string& pack) {
@@ -227,12 +237,15 @@ TEST_F(MenuTest, RoomListLocksAndOpensRoomsByProgress) {
 TEST_F(MenuTest, ALockedRoomIgnoresTapsAndAnOpenOneIsRequestedAndClosesTheList) {
     engine->GetStore().SetInt("Pack.Classic.Progress", 2);
     OpenRoomList("Classic");
+    ASSERT_EQ(TapSounds(), 0);
     VR_EXPECT_OK(Tap(kLevels + "/Panel/Grid/Level004"));
+    EXPECT_EQ(TapSounds(), 0) << "a locked room is silent";
     RunSeconds(0.6f);
     EXPECT_TRUE(requests.empty());
     EXPECT_TRUE(CanvasOn(kLevels)) << "a locked room keeps the list open";
 
     VR_EXPECT_OK(Tap(kLevels + "/Panel/Grid/Level002"));
+    EXPECT_GT(TapSounds(), 0);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].pack->Name(), "Classic");
     EXPECT_EQ(requests[0].index, 1);
