@@ -3,6 +3,7 @@
 #ifdef VR_HAS_GAME
 #include "app/GameVerbs.h"
 #include "app/HelpVerbs.h"
+#include "app/HintVerbs.h"
 #endif
 #include "engine/app/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -73,6 +74,7 @@ void App::WireHooks(ScriptRunner& runner, eng::Engine& engine) {
 #ifdef VR_HAS_GAME
     RegisterGameVerbs(runner);
     RegisterHelpVerbs(runner);
+    RegisterHintVerbs(runner);
 #endif
 }
 
