@@ -2,15 +2,9 @@
 
 #include "engine/data/Registry.h"
 #include "engine/render/Camera.h"
+#include "game/interaction/ScreenToWorld.h"
 
 namespace vr {
-
-namespace {
-eng::Vec3 WorldPoint(eng::Vec2 screen) {
-    eng::Camera* cam = eng::Camera::Main();
-    return cam ? cam->ScreenToWorldPoint(screen) : eng::Vec3{screen.x, screen.y, 0};
-}
-} // namespace
 
 void InputHandler::Register(eng::Registry& r) {
     r.Add<InputHandler>("InputHandler");
@@ -23,16 +17,16 @@ void InputHandler::OnTouchUp(eng::Vec3) {}
 void InputHandler::OnDrag(eng::Vec3, eng::Vec3) {}
 
 void InputHandler::OnPointerDown(eng::PointerEventData& e) {
-    _pointerDownPosition = WorldPoint(e.position);
+    _pointerDownPosition = ScreenToWorld(e.position);
     OnTouchDown(_pointerDownPosition);
 }
 
 void InputHandler::OnPointerUp(eng::PointerEventData& e) {
-    OnTouchUp(WorldPoint(e.position));
+    OnTouchUp(ScreenToWorld(e.position));
 }
 
 void InputHandler::OnDrag(eng::PointerEventData& e) {
-    OnDrag(_pointerDownPosition, WorldPoint(e.position));
+    OnDrag(_pointerDownPosition, ScreenToWorld(e.position));
 }
 
 } // namespace vr

@@ -5,18 +5,11 @@
 #include "engine/data/Registry.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioManager.h"
+#include "game/interaction/ScreenToWorld.h"
 
 #include <cmath>
 
 namespace vr {
-
-namespace {
-eng::Vec3 ToWorld(eng::Vec2 screen) {
-    eng::Camera* cam = eng::Camera::Main();
-    if (!cam) return {screen.x, screen.y, 0};
-    return cam->ScreenToWorldPoint(screen);
-}
-} // namespace
 
 void Level002Carpet::Register(eng::Registry& r) {
     r.Add<Level002Carpet>("Level002Carpet")
@@ -40,13 +33,13 @@ void Level002Carpet::OnDrag(eng::PointerEventData& e) {
 }
 
 void Level002Carpet::BeginDragAt(eng::Vec2 screen) {
-    touchPosition = ToWorld(screen);
+    touchPosition = ScreenToWorld(screen);
     initialPosition = GetTransform().Position();
     if (audioManager && onDragSound) audioManager->PlaySound(onDragSound);
 }
 
 void Level002Carpet::DragTo(eng::Vec2 screen) {
-    float x = initialPosition.x + (ToWorld(screen).x - touchPosition.x);
+    float x = initialPosition.x + (ScreenToWorld(screen).x - touchPosition.x);
     targetPosition = {x, initialPosition.y, initialPosition.z};
     if (leftBounce < x && x < rightBounce) GetTransform().SetPosition(targetPosition);
     if (std::abs(x - leftBounce) <= _leftBounceReachDelta) _onLeftBounceReached.Invoke();

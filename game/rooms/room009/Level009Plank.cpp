@@ -7,19 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/audio/AudioManager.h"
+#include "game/interaction/ScreenToWorld.h"
 #include "game/shell/room/LevelController.h"
 
 #include <algorithm>
 
 namespace vr {
-
-namespace {
-eng::Vec3 ToWorld(eng::Vec2 screen) {
-    eng::Camera* cam = eng::Camera::Main();
-    if (!cam) return {screen.x, screen.y, 0};
-    return cam->ScreenToWorldPoint(screen);
-}
-} // namespace
 
 void Level009Plank::Register(eng::Registry& r) {
     r.Add<Level009Plank>("Level009Plank")
@@ -42,11 +35,11 @@ void Level009Plank::Start() {
 }
 
 void Level009Plank::OnBeginDrag(eng::PointerEventData& e) {
-    BeginDragAt(ToWorld(e.position));
+    BeginDragAt(ScreenToWorld(e.position));
 }
 
 void Level009Plank::OnDrag(eng::PointerEventData& e) {
-    DragTo(ToWorld(e.position));
+    DragTo(ScreenToWorld(e.position));
 }
 
 void Level009Plank::OnEndDrag(eng::PointerEventData&) {

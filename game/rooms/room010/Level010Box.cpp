@@ -4,18 +4,11 @@
 #include "engine/data/Registry.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "game/interaction/ScreenToWorld.h"
 
 #include <algorithm>
 
 namespace vr {
-
-namespace {
-eng::Vec3 ToWorld(eng::Vec2 screen) {
-    eng::Camera* cam = eng::Camera::Main();
-    if (!cam) return {screen.x, screen.y, 0};
-    return cam->ScreenToWorldPoint(screen);
-}
-} // namespace
 
 void Level010Box::Register(eng::Registry& r) {
     r.Add<Level010Box>("Level010Box")
@@ -65,12 +58,12 @@ void Level010Box::Release() {
 }
 
 void Level010Box::BeginDragAt(eng::Vec2 screen) {
-    touchPosition = ToWorld(screen);
+    touchPosition = ScreenToWorld(screen);
     initialPosition = GetTransform().Position();
 }
 
 void Level010Box::DragTo(eng::Vec2 screen) {
-    float x = initialPosition.x + (ToWorld(screen).x - touchPosition.x);
+    float x = initialPosition.x + (ScreenToWorld(screen).x - touchPosition.x);
     targetPosition = {std::max(leftBounce, std::min(x, rightBounce)), initialPosition.y, initialPosition.z};
     GetTransform().SetPosition(targetPosition);
 }

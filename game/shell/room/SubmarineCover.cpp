@@ -5,16 +5,9 @@
 #include "engine/data/Registry.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioManager.h"
+#include "game/interaction/ScreenToWorld.h"
 
 namespace vr {
-
-namespace {
-eng::Vec3 ToWorld(eng::Vec2 screen) {
-    eng::Camera* cam = eng::Camera::Main();
-    if (!cam) return {screen.x, screen.y, 0};
-    return cam->ScreenToWorldPoint(screen);
-}
-} // namespace
 
 void SubmarineCover::Register(eng::Registry& r) {
     r.Add<SubmarineCover>("SubmarineCover")
@@ -36,13 +29,13 @@ void SubmarineCover::OnDrag(eng::PointerEventData& e) {
 }
 
 void SubmarineCover::BeginDragAt(eng::Vec2 screen) {
-    touchPosition = ToWorld(screen);
+    touchPosition = ScreenToWorld(screen);
     initialPosition = GetTransform().Position();
     if (audioManager) audioManager->PlaySound(dragSound);
 }
 
 void SubmarineCover::DragTo(eng::Vec2 screen) {
-    float x = initialPosition.x + (ToWorld(screen).x - touchPosition.x);
+    float x = initialPosition.x + (ScreenToWorld(screen).x - touchPosition.x);
     targetPosition = {x, initialPosition.y, initialPosition.z};
     if (leftBounce < x && x < rightBounce) GetTransform().SetPosition(targetPosition);
 }
