@@ -4,6 +4,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/app/Engine.h"
 #include "engine/data/Registry.h"
+#include "engine/data/Template.h"
 #include "game/GameTypes.h"
 
 #include <filesystem>
@@ -100,6 +101,16 @@ protected:
     ScriptRunner::Result Tap(const std::string& target) { return Play("tap " + target); }
 
     eng::GameObject* Find(const std::string& nameOrPath) const { return runner->FindTarget(nameOrPath); }
+
+    /// Places a room template under the rooms container, as the loader does; null (and a failure naming the
+    /// load errors) when it cannot be built.
+    eng::GameObject* PlaceRoomTemplate(const std::string& templatePath) {
+        eng::LoadErrors errors;
+        eng::GameObject* room = engine->Templates().Instantiate(
+            templatePath, &Find("/Main/SceneContainer/Rooms")->GetTransform(), errors);
+        if (!room) ADD_FAILURE() << templatePath << ": " << errors.Joined();
+        return room;
+    }
 };
 
 /// Expects a script result to be Ok, showing its message otherwise.

@@ -34,10 +34,8 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        eng::LoadErrors errors;
-        room = engine->Templates().Instantiate("rooms/room002/room002.json",
-                                               &Find("/Main/SceneContainer/Rooms")->GetTransform(), errors);
-        ASSERT_NE(room, nullptr) << errors.Joined();
+        room = PlaceRoomTemplate("rooms/room002/room002.json");
+        ASSERT_NE(room, nullptr);
         OnLevelLoadedEvent::Trigger(pack.get());
         RunSeconds(1); // the menu's fade is over: nothing covers the room
         level = room->GetComponent<LevelController>();

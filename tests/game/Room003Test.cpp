@@ -49,10 +49,8 @@ protected:
             Bar().Cleanup();
             RunFrames(1);
         }
-        eng::LoadErrors errors;
-        room = engine->Templates().Instantiate("rooms/room003/room003.json",
-                                               &Find("/Main/SceneContainer/Rooms")->GetTransform(), errors);
-        ASSERT_NE(room, nullptr) << errors.Joined();
+        room = PlaceRoomTemplate("rooms/room003/room003.json");
+        ASSERT_NE(room, nullptr);
         OnLevelLoadedEvent::Trigger(pack.get());
         RunSeconds(1); // the menu's fade is over: nothing covers the room
         level = room->GetComponent<LevelController>();

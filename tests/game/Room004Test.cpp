@@ -33,10 +33,8 @@ protected:
             room->Destroy();
             RunFrames(1);
         }
-        eng::LoadErrors errors;
-        room = engine->Templates().Instantiate("rooms/room004/room004.json",
-                                               &Find("/Main/SceneContainer/Rooms")->GetTransform(), errors);
-        ASSERT_NE(room, nullptr) << errors.Joined();
+        room = PlaceRoomTemplate("rooms/room004/room004.json");
+        ASSERT_NE(room, nullptr);
         RunFrames(1);
         box = Find(kBox)->GetComponent<Level004Box>();
         level = room->GetComponent<LevelController>();

@@ -25,10 +25,8 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        eng::LoadErrors errors;
-        room = engine->Templates().Instantiate("rooms/room005/room005.json",
-                                               &Find("/Main/SceneContainer/Rooms")->GetTransform(), errors);
-        ASSERT_NE(room, nullptr) << errors.Joined();
+        room = PlaceRoomTemplate("rooms/room005/room005.json");
+        ASSERT_NE(room, nullptr);
         OnLevelLoadedEvent::Trigger(pack.get()); // the menu hides
         RunSeconds(1);                           // and its fade is over: nothing covers the room
         level = room->GetComponent<LevelController>();

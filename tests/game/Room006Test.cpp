@@ -36,10 +36,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         RunSeconds(0.6f);
-        eng::LoadErrors errors;
-        room = engine->Templates().Instantiate("rooms/room006/room006.json",
-                                               &Find("/Main/SceneContainer/Rooms")->GetTransform(), errors);
-        ASSERT_NE(room, nullptr) << errors.Joined();
+        room = PlaceRoomTemplate("rooms/room006/room006.json");
+        ASSERT_NE(room, nullptr);
         OnLevelLoadedEvent::Trigger(pack.get());
         RunFrames(1);
         canon = Find(At("Cannon"))->GetComponent<Level006Canon>();

@@ -37,10 +37,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         RunSeconds(0.6f);
-        eng::LoadErrors errors;
-        room = engine->Templates().Instantiate("rooms/room007/room007.json",
-                                               &Find("/Main/SceneContainer/Rooms")->GetTransform(), errors);
-        ASSERT_NE(room, nullptr) << errors.Joined();
+        room = PlaceRoomTemplate("rooms/room007/room007.json");
+        ASSERT_NE(room, nullptr);
         OnLevelLoadedEvent::Trigger(pack.get());
         RunFrames(1);
         barrel = Find(At("Cellar/Barrel"))->GetComponent<Level007Barrel>();

@@ -29,10 +29,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         RunSeconds(0.6f);
-        eng::LoadErrors errors;
-        room = engine->Templates().Instantiate("rooms/room008/room008.json",
-                                               &Find("/Main/SceneContainer/Rooms")->GetTransform(), errors);
-        ASSERT_NE(room, nullptr) << errors.Joined();
+        room = PlaceRoomTemplate("rooms/room008/room008.json");
+        ASSERT_NE(room, nullptr);
         OnLevelLoadedEvent::Trigger(pack.get());
         RunFrames(1);
         state = room->GetComponent<Level008Controller>();

@@ -24,10 +24,8 @@ protected:
     }
 
     void PlaceRoom() {
-        eng::LoadErrors errors;
-        room = engine->Templates().Instantiate("rooms/room009/room009.json",
-                                               &Find("/Main/SceneContainer/Rooms")->GetTransform(), errors);
-        ASSERT_NE(room, nullptr) << errors.Joined();
+        room = PlaceRoomTemplate("rooms/room009/room009.json");
+        ASSERT_NE(room, nullptr);
         OnLevelLoadedEvent::Trigger(pack.get());
         RunFrames(1);
         plank = room->GetTransform().Find("Plank")->GetGameObject().GetComponent<Level009Plank>();

@@ -50,10 +50,8 @@ protected:
             room->Destroy();
             RunFrames(1);
         }
-        eng::LoadErrors errors;
-        room = engine->Templates().Instantiate("rooms/room010/room010.json",
-                                               &Find("/Main/SceneContainer/Rooms")->GetTransform(), errors);
-        ASSERT_NE(room, nullptr) << errors.Joined();
+        room = PlaceRoomTemplate("rooms/room010/room010.json");
+        ASSERT_NE(room, nullptr);
         OnLevelLoadedEvent::Trigger(pack.get());
         RunFrames(2);
         lever = Find(ROOM + "Lever")->GetComponent<Level010Controller>();
