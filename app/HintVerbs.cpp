@@ -11,6 +11,8 @@
 #include "game/help/HintsController.h"
 #include "game/help/HintsManager.h"
 #include "game/interaction/Entity.h"
+#include "game/interaction/KeyboardButton.h"
+#include "game/interaction/KeyboardController.h"
 #include "game/services/AdsController.h"
 #include "game/services/GDPRPopup.h"
 #include "game/ui/InventoryScreen.h"
@@ -35,6 +37,8 @@ constexpr float POPUP_OPEN_TIME = 1;
 /// The shortest drag the verb makes, and how far it tilts the phone for a tilt step.
 constexpr float MIN_DRAG_TIME = 0.3f;
 constexpr float TILT_X = 1, TILT_Y = -0.3f;
+/// Long enough for the code keypad to slide in.
+constexpr float KEYPAD_OPEN_TIME = 0.6f;
 
 bool Ok(const Result& r) {
     return r.status == ScriptRunner::Status::Ok;
@@ -106,17 +110,43 @@ eng::Vec3 InParent(const eng::Transform& t, eng::Vec3 local) {
     return {p.x, p.y, 0};
 }
 
-/// Taps every mask of the hint, in tree order; a hint without masks is tapped at its pointer.
+/// Types the code the keypad waits for on its keys, as a player types the code the hint points out in the
+/// room once its tap has brought the keypad up.
+Result TypeCode(ScriptRunner& r, const eng::Ref<KeyboardController>& keypad) {
+    r.Seconds(KEYPAD_OPEN_TIME);
+    if (!keypad) return ScriptRunner::Fail("the code keypad is gone");
+    std::vector<KeyboardButton*> keys;
+    keypad->GetGameObject().GetComponentsInChildren<KeyboardButton>(keys, true);
+    std::vector<std::string> paths;
+    for (char c : keypad->validPassword) {
+        auto key = std::find_if(keys.begin(), keys.end(),
+                                [c](const KeyboardButton* k) { return k->character == std::string(1, c); });
+        if (key == keys.end()) return ScriptRunner::Fail(fmt::format("the code keypad has no key '{}'", c));
+        paths.push_back((*key)->GetGameObject().Path());
+    }
+    for (const std::string& path : paths) {
+        Result tapped = Play(r, "tap " + path);
+        if (!Ok(tapped)) return tapped;
+    }
+    return ScriptRunner::Ok();
+}
+
+/// Taps every mask of the hint, in tree order; a hint without masks is tapped at its pointer. A tap that
+/// brings up the code keypad goes on to type the code.
 Result Tap(ScriptRunner& r, const Hint& hint, const HintTweener* pointer) {
+    eng::Ref<KeyboardController> keypad(r.GetEngine().GetScene().FindObjectOfType<KeyboardController>());
+    const bool keypadShown = keypad && keypad->Visible();
     std::vector<HintMask*> masks = InHint<HintMask>(hint);
     if (masks.empty()) {
         if (!pointer) return ScriptRunner::Fail("the hint has neither masks nor a pointer to tap");
-        return Play(r, "tap " + Point(pointer->GetTransform().Position()));
+        Result tapped = Play(r, "tap " + Point(pointer->GetTransform().Position()));
+        if (!Ok(tapped)) return tapped;
     }
     for (HintMask* mask : masks) {
         Result tapped = Play(r, "tap " + mask->GetGameObject().Path());
         if (!Ok(tapped)) return tapped;
     }
+    if (keypad && !keypadShown && keypad->Visible()) return TypeCode(r, keypad);
     return ScriptRunner::Ok();
 }
 
