@@ -231,7 +231,10 @@ void RegisterGameVerbs(ScriptRunner& runner) {
         std::string error;
         AdsOverlay* overlay = shownAd(r, error);
         if (!overlay) return ScriptRunner::Fail(error);
-        return untilClosed(r, *overlay, AdsController::Instance()->FullscreenAdsClosed());
+        // Watched to its end: the ad's seconds pass at once, then it closes as a finished one does.
+        const int closedBefore = AdsController::Instance()->FullscreenAdsClosed();
+        overlay->RunOut();
+        return untilClosed(r, *overlay, closedBefore);
     });
     runner.AddVerb("close ad", 0, 0, "close ad", [untilClosed, shownAd](ScriptRunner& r, Args) {
         std::string error;

@@ -85,6 +85,10 @@ float AdsOverlay::RemainingSeconds() const {
     return std::max(0.0f, total - _elapsed);
 }
 
+void AdsOverlay::RunOut() {
+    if (_showing) _elapsed = *_showing == eng::AdFamily::Interstitial ? interstitialSeconds : rewardedSeconds;
+}
+
 bool AdsOverlay::BannerShown() const {
     auto* c = _bannerCanvas.Get();
     return c && c->Enabled();

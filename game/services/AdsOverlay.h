@@ -32,6 +32,9 @@ public:
 
     /// Close button: ends the full-screen ad now.
     void CloseAd();
+    /// Lets the full-screen ad on screen run out on the next frame, as if its time had passed (scripts that
+    /// watch an ad to its end without waiting out its seconds).
+    void RunOut();
 
     /// The full-screen ad on screen, if any.
     std::optional<eng::AdFamily> Showing() const { return _showing; }
