@@ -112,8 +112,7 @@ const std::vector<KitSound>& Kit() {
     };
     static const std::vector<KitSound> all = [] {
         std::vector<KitSound> v = kit;
-        for (auto rooms : {Room002Sounds, Room003Sounds, Room004Sounds, Room005Sounds, Room006Sounds,
-                           Room007Sounds, Room008Sounds, Room009Sounds, Room010Sounds})
+        for (RoomSoundsMaker rooms : RoomSoundMakers())
             for (KitSound& s : rooms())
                 v.push_back(s);
         return v;

@@ -15,15 +15,11 @@ struct KitSound {
 /// Every sound of the game's kit: effects, then the two music loops.
 const std::vector<KitSound>& Kit();
 
-/// Each room's own sounds (one file a room).
-std::vector<KitSound> Room002Sounds();
-std::vector<KitSound> Room003Sounds();
-std::vector<KitSound> Room004Sounds();
-std::vector<KitSound> Room005Sounds();
-std::vector<KitSound> Room006Sounds();
-std::vector<KitSound> Room007Sounds();
-std::vector<KitSound> Room008Sounds();
-std::vector<KitSound> Room009Sounds();
-std::vector<KitSound> Room010Sounds();
+/// A function that makes one room's own sounds.
+using RoomSoundsMaker = std::vector<KitSound> (*)();
+
+/// Every room's sound maker, in room order. The build writes this list from the `Room<NNN>.cpp` files of this
+/// folder (each defines `Room<NNN>Sounds()`), so a room's sounds need no edit of a shared file.
+const std::vector<RoomSoundsMaker>& RoomSoundMakers();
 
 } // namespace soundgen
