@@ -4,6 +4,7 @@
 #include "app/Linter.h"
 #include "app/Recorder.h"
 #include "app/ScriptRunner.h"
+#include "app/TraceWriter.h"
 #include "engine/app/Engine.h"
 #include "engine/data/Registry.h"
 #ifdef VR_HAS_GAME
@@ -68,6 +69,14 @@ int App::Play(eng::Engine& engine) {
         }
         ScriptRunner runner(engine);
         WireHooks(runner, engine);
+        TraceWriter trace;
+        if (!_cl.trace.empty()) {
+            if (!trace.Open(_cl.trace, error)) {
+                std::fprintf(stderr, "vaultrush: %s\n", error.c_str());
+                return 2;
+            }
+            runner.hooks.afterLine = [&trace, &engine](int line) { trace.Write(engine, line); };
+        }
         ScriptRunner::Result r = runner.Run(lines);
         if (r.status != ScriptRunner::Status::Ok) {
             std::fprintf(stderr, "vaultrush: %s: %s\n", _cl.script.c_str(), r.message.c_str());
@@ -111,6 +120,9 @@ int App::Run() {
     options.language = _cl.language;
     options.seed = _cl.seed.value_or(0);
     options.fixedStep = !_cl.record.empty(); // a recording replays frame for frame
+    options.drawEveryFrame = _cl.drawEveryFrame;
+    // Scripts, recordings and their replays take the same frames on any machine and at any speed.
+    options.finishLoadsAtOnce = options.headless || options.fixedStep;
     eng::Engine engine(options);
     DemoController::Register(eng::Registry::Instance());
 #ifdef VR_HAS_GAME

@@ -99,6 +99,7 @@ private:
 eng::EngineOptions HeadlessOptions() {
     eng::EngineOptions o;
     o.headless = true;
+    o.drawEveryFrame = true; // the drawing is part of what is measured
     o.width = kWidth;
     o.height = kHeight;
     return o;

@@ -10,8 +10,10 @@ const char* CommandLine::Usage() {
            "  --scene FILE          start in this scene template instead of the main scene\n"
            "  --room PACK:N         go to room N of a pack (1-based) after start-up\n"
            "  --frames N            stop after N frames\n"
+           "  --draw-every-frame    headless: draw every frame, not only those a picture is taken of\n"
            "  --script FILE         play a script of player actions (exit 1 if an expectation fails)\n"
            "  --record FILE         write this session's input as a replayable script\n"
+           "  --trace FILE          with --script: write every live object's placement after each line\n"
            "  --screenshot FILE.png write the last frame as a picture\n"
            "  --seed N              seed the random generator\n"
            "  --store DIR           keep settings and progress in DIR instead of the user's data folder\n"
@@ -44,6 +46,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         std::string v;
         if (a == "--headless")
             cl.headless = true;
+        else if (a == "--draw-every-frame")
+            cl.drawEveryFrame = true;
         else if (a == "--lint")
             cl.lint = true;
         else if (a == "--bench")
@@ -58,6 +62,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(cl.script)) return std::nullopt;
+        } else if (a == "--trace") {
+            if (!value(cl.trace)) return std::nullopt;
         } else if (a == "--record") {
             if (!value(cl.record)) return std::nullopt;
         } else if (a == "--store") {

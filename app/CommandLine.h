@@ -9,11 +9,13 @@ namespace vr {
 /// Everything the command line can ask of the game binary.
 struct CommandLine {
     bool headless = false;
+    bool drawEveryFrame = false;
     std::string scene;      // empty: the main scene
     int frames = -1;        // -1: until quit (or the script's end)
     std::string screenshot; // the last frame, as PNG
     std::string script;
     std::string record;
+    std::string trace;
     std::optional<uint64_t> seed;
     std::string storeDir;
     std::string language;

@@ -57,6 +57,7 @@ ScriptRunner::Result ScriptRunner::Run(const std::vector<ScriptLine>& lines) {
             step.message = fmt::format("line {}: {}: {}", l.number, l.text, step.message);
             return step;
         }
+        if (hooks.afterLine) hooks.afterLine(l.number);
         if (_engine.QuitRequested()) break;
     }
     return Ok();

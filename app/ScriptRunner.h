@@ -38,6 +38,8 @@ public:
         std::function<std::optional<eng::Vec2>(eng::GameObject*)> screenPointOf;
         std::function<std::optional<eng::Vec2>(eng::Vec3)> worldToScreen;
         std::function<std::optional<eng::Vec3>(eng::Vec2)> screenToWorld;
+        /// Called after each line has been played (its line number).
+        std::function<void(int)> afterLine;
     };
     Hooks hooks;
 

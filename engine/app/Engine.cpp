@@ -35,6 +35,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _animators = std::make_unique<AnimatorSystem>();
     _scene = std::make_unique<Scene>();
     _templates = std::make_unique<TemplateLoader>(*_scene, *_resources);
+    _templates->SetFinishLoadsAtOnce(_options.finishLoadsAtOnce);
     _tweens = std::make_unique<TweenManager>();
     _routines = std::make_unique<RoutineScheduler>(*_clock);
     _platform = std::make_unique<Platform>(_options.headless);
@@ -83,10 +84,15 @@ void Engine::StepUpdate() {
     _animators->Update(_clock->DeltaTime());
     _routines->Update();
     _scene->LateUpdate();
+    // Layout belongs to the frame, not to its drawing: a frame nobody draws places the screens the same way.
+    CanvasPass::LayoutAll();
 }
 
 void Engine::StepDraw() {
-    _renderer->RenderFrame();
+    if (_options.headless && !_options.drawEveryFrame)
+        _renderer->SkipFrame();
+    else
+        _renderer->RenderFrame();
 }
 
 void Engine::StepEnd() {

@@ -36,6 +36,12 @@ struct EngineOptions {
     bool fixedStep = false; // a window with the manual 1/60 s clock (recording; headless always is)
     std::string language;   // empty: the stored or the system language
     std::vector<std::string> assetRoots; // empty: the source and build asset folders
+    // Headless frames are drawn only when a picture is wanted (a screenshot, a pixel read); set this to draw
+    // every frame (benchmarks of the drawing itself).
+    bool drawEveryFrame = false;
+    // Room templates finish loading in the frame they are asked for (scripted runs that must replay frame for
+    // frame); otherwise the main loop keeps running while a worker reads them.
+    bool finishLoadsAtOnce = false;
 };
 
 /// Owns the scene and every engine service, and runs one frame at a time.

@@ -442,6 +442,7 @@ std::shared_ptr<TemplateLoad> TemplateLoader::LoadAsync(const std::string& path)
         }
         raw->_done = true;
     });
+    if (_finishAtOnce) load->Wait();
     return load;
 }
 

@@ -69,12 +69,16 @@ public:
                                 LoadErrors& errors);
     /// Starts reading a template and its assets on a worker thread.
     std::shared_ptr<TemplateLoad> LoadAsync(const std::string& path);
+    /// With the manual clock, a load that finishes within the frame it was started in makes a scripted run
+    /// take the same frames on any machine (the worker still does the reading).
+    void SetFinishLoadsAtOnce(bool atOnce) { _finishAtOnce = atOnce; }
     /// Checks a template without leaving anything in the scene; returns its errors.
     LoadErrors Validate(const std::string& path);
 
 private:
     Scene& _scene;
     Resources& _resources;
+    bool _finishAtOnce = false;
 };
 
 } // namespace eng

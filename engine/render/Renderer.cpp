@@ -375,8 +375,26 @@ void Renderer::RunPass(Pass& pass) {
     pass.draw(*this);
 }
 
+void Renderer::SkipFrame() {
+    _stale = true;
+    if (Camera* main = Camera::Main()) Picture::SetPreferredDensity(main->PixelsPerUnit() / 100.0f);
+    MergeAddedPasses();
+}
+
+void Renderer::MergeAddedPasses() {
+    _passes.erase(std::remove_if(_passes.begin(), _passes.end(), [](auto& p) { return !p.draw; }),
+                  _passes.end());
+    for (Pass& p : _addedPasses) {
+        auto at = std::upper_bound(_passes.begin(), _passes.end(), p.order,
+                                   [](int o, const Pass& q) { return o < q.order; });
+        _passes.insert(at, std::move(p));
+    }
+    _addedPasses.clear();
+}
+
 void Renderer::RenderFrame() {
     ++_frame;
+    _stale = false;
     SyncWindowSize();
     _clips.clear();
     ApplyClip();
@@ -399,14 +417,7 @@ void Renderer::RenderFrame() {
     for (; i < _passes.size(); ++i)
         RunPass(_passes[i]);
     _inPasses = false;
-    _passes.erase(std::remove_if(_passes.begin(), _passes.end(), [](auto& p) { return !p.draw; }),
-                  _passes.end());
-    for (Pass& p : _addedPasses) {
-        auto at = std::upper_bound(_passes.begin(), _passes.end(), p.order,
-                                   [](int o, const Pass& q) { return o < q.order; });
-        _passes.insert(at, std::move(p));
-    }
-    _addedPasses.clear();
+    MergeAddedPasses();
     _clips.clear();
     ApplyClip();
     _density = 1;
@@ -464,6 +475,7 @@ static bool SavePng(SDL_Surface* s, const std::string& path, std::string* error)
 }
 
 bool Renderer::Screenshot(const std::string& path, std::string* error) {
+    if (_surface && _stale) RenderFrame();
     if (_surface) return SavePng(_surface, path, error);
     _pendingScreenshot = path;
     return true;
@@ -478,8 +490,9 @@ void Renderer::FinishScreenshot() {
     _pendingScreenshot.clear();
 }
 
-bool Renderer::ReadPixel(int x, int y, Color& out) const {
+bool Renderer::ReadPixel(int x, int y, Color& out) {
     if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return false;
+    if (_stale) RenderFrame();
     const uint8_t* row =
         static_cast<const uint8_t*>(_surface->pixels) + size_t(_height - 1 - y) * _surface->pitch;
     uint32_t px = reinterpret_cast<const uint32_t*>(row)[x];

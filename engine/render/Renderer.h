@@ -119,6 +119,11 @@ public:
 
     /// Draws one frame: world through the cameras, then the passes, then shows it.
     void RenderFrame();
+    /// Ends a frame without drawing it (headless, nobody looks): the passes and the pictures' preferred
+    /// density are kept up as a drawn frame keeps them, and the next screenshot or pixel read draws first.
+    void SkipFrame();
+    /// True while the off-screen picture is older than the scene (a frame was skipped since the last draw).
+    bool Stale() const { return _stale; }
     /// Draws every world drawable a camera sees (the world pass does this for each camera).
     void DrawWorld(const Camera& camera);
     uint64_t FrameCount() const { return _frame; }
@@ -126,7 +131,7 @@ public:
     /// Writes the current frame as PNG; a windowed renderer writes it at the end of the next frame.
     bool Screenshot(const std::string& path, std::string* error = nullptr);
     /// The colour of one output pixel (screen pixels, y up); headless only.
-    bool ReadPixel(int x, int y, Color& out) const;
+    bool ReadPixel(int x, int y, Color& out);
 
     /// How many rendered texts are cached (they are evicted once unused for a while).
     size_t CachedTextCount() const { return _texts.size(); }
@@ -152,6 +157,7 @@ private:
     void ApplyClip();
     void EvictTexts();
     void FinishScreenshot();
+    void MergeAddedPasses();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdl = nullptr;
@@ -164,6 +170,7 @@ private:
     std::vector<Pass> _passes;
     std::vector<Pass> _addedPasses;
     bool _inPasses = false;
+    bool _stale = false;
     uint64_t _context = 0;
     std::vector<ClipRect> _clips;
     std::unordered_map<std::string, CachedText> _texts;

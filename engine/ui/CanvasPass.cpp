@@ -41,6 +41,11 @@ void DrawInCanvas(Renderer& renderer, Drawable& d, float alpha) {
 
 } // namespace
 
+void CanvasPass::LayoutAll() {
+    for (Canvas* root : Canvas::RootsInOrder())
+        root->Layout();
+}
+
 void CanvasPass::DrawAll(Renderer& renderer) {
     RendererPainter painter(renderer);
     for (const CanvasBatch& batch : CanvasBatch::CollectAll()) {

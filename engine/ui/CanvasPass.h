@@ -18,6 +18,8 @@ public:
 
     /// Lays out and draws every enabled root canvas.
     static void DrawAll(Renderer& renderer);
+    /// Lays out every enabled root canvas (each frame before drawing, whether or not the frame is drawn).
+    static void LayoutAll();
 
 private:
     Renderer& _renderer;

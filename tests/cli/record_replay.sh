@@ -4,8 +4,8 @@
 set -eu
 game=$1; script=$2
 dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
-"$game" --headless --scene scenes/demo.json --seed 42 --script "$script" --record "$dir/rec.txt"
+"$game" --headless --store "$dir" --scene scenes/demo.json --seed 42 --script "$script" --record "$dir/rec.txt"
 grep -q '^seed 42$' "$dir/rec.txt"
 grep -q '^pointer down ' "$dir/rec.txt"
 echo 'expect text /Demo/Canvas/Counter "Spins: 1"' >> "$dir/rec.txt"
-"$game" --headless --scene scenes/demo.json --script "$dir/rec.txt"
+"$game" --headless --store "$dir" --scene scenes/demo.json --script "$dir/rec.txt"

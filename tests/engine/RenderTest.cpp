@@ -25,6 +25,7 @@ EngineOptions TestOptions() {
     EngineOptions o;
     o.assetRoots = {std::string(VR_TESTS_DIR) + "/data", VR_BUILD_ASSETS};
     o.storeDir = (fs::temp_directory_path() / ("vr_render_" + std::to_string(getpid()))).string();
+    o.drawEveryFrame = true; // what is drawn frame by frame (caches, rasters) is under test here
     return o;
 }
 

@@ -127,14 +127,15 @@ TEST_F(NoVideoPopupTest, SkipWithoutAReadyVideoKeepsThePopupOpen) {
 
 TEST_F(PopupTest, PauseRestartsTheRoomOrLeavesForTheMenu) {
     EnterRoom(1);
-    eng::GameObject* room = LevelsController::Instance()->CurrentLevelObject();
+    eng::Ref<eng::GameObject> room = LevelsController::Instance()->CurrentLevelObject();
     VR_EXPECT_OK(Tap(kCanvas + "InventoryScreen/TopBar/Pause"));
     RunSeconds(0.6f);
     VR_EXPECT_OK(Tap(kCanvas + "PausePopup/Panel/Restart"));
     EXPECT_FALSE(TapsOn("PausePopup")) << "the popup closes while the loading screen fades in";
     ASSERT_TRUE(RunUntil([] { return !LevelsController::Instance()->IsBusy(); }));
     VR_EXPECT_OK(Play("expect room test:2"));
-    EXPECT_NE(LevelsController::Instance()->CurrentLevelObject(), room) << "the room is placed afresh";
+    EXPECT_FALSE(room) << "the room is placed afresh, the old one destroyed";
+    EXPECT_NE(LevelsController::Instance()->CurrentLevelObject(), nullptr);
     EXPECT_EQ(Progress(), 0);
     EXPECT_FALSE(CanvasOn("PausePopup"));
 
