@@ -5,7 +5,7 @@
 namespace eng::detail {
 
 namespace {
-constexpr double kEpsilon = 1e-6;
+constexpr double kSequenceEpsilon = 1e-6;
 }
 
 void SequenceCore::Place(Entry e) {
@@ -63,9 +63,9 @@ void SequenceCore::MoveTo(double local) {
             Entry& e = _entries[i];
             if (e.tween) {
                 double end = e.start + e.tween->FullDuration();
-                if (e.start <= local + kEpsilon && prev + kEpsilon < end)
+                if (e.start <= local + kSequenceEpsilon && prev + kSequenceEpsilon < end)
                     e.tween->Goto(local - e.start, _silent);
-            } else if (prev + kEpsilon < e.start && e.start <= local + kEpsilon && e.callback && !_silent) {
+            } else if (prev + kSequenceEpsilon < e.start && e.start <= local + kSequenceEpsilon && e.callback && !_silent) {
                 auto fn = e.callback;
                 fn();
             }

@@ -6,7 +6,7 @@
 namespace eng::detail {
 
 namespace {
-constexpr double kEpsilon = 1e-6;
+constexpr double kTweenEpsilon = 1e-6;
 }
 
 double TweenCore::FullDuration() const {
@@ -28,11 +28,11 @@ void TweenCore::Goto(double pos, bool silent) {
     if (killed || TargetDead()) return;
     const double full = FullDuration();
     const int loopCount = std::max(loops, 1);
-    if (pos >= full - kEpsilon) pos = full;
+    if (pos >= full - kTweenEpsilon) pos = full;
     if (pos < 0) pos = 0;
     position = pos;
     if (!started) {
-        if (pos < delay - kEpsilon && pos < full) return;
+        if (pos < delay - kTweenEpsilon && pos < full) return;
         started = true;
         Setup();
         if (!Fire(onStart, silent)) return;
@@ -42,7 +42,7 @@ void TweenCore::Goto(double pos, bool silent) {
     int loop = 0;
     float t = 1;
     if (duration > 0) {
-        double n = std::floor(u / duration + kEpsilon);
+        double n = std::floor(u / duration + kTweenEpsilon);
         loop = int(std::min(n, double(std::numeric_limits<int>::max() / 2)));
         double local = u - double(loop) * duration;
         if (local < 0) local = 0;

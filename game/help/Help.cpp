@@ -10,7 +10,7 @@
 namespace vr {
 
 namespace {
-eng::Ref<Help>& InstanceSlot() {
+eng::Ref<Help>& HelpSlot() {
     static eng::Ref<Help> instance;
     return instance;
 }
@@ -24,15 +24,15 @@ void Help::Register(eng::Registry& r) {
 }
 
 Help* Help::Instance() {
-    return InstanceSlot().Get();
+    return HelpSlot().Get();
 }
 
 void Help::Awake() {
-    if (!InstanceSlot()) InstanceSlot() = this;
+    if (!HelpSlot()) HelpSlot() = this;
 }
 
 void Help::OnDestroy() {
-    if (InstanceSlot().Get() == this) InstanceSlot().Reset();
+    if (HelpSlot().Get() == this) HelpSlot().Reset();
     _reveal.Kill();
 }
 

@@ -10,7 +10,7 @@
 namespace vr {
 
 namespace {
-eng::Ref<HintsManager>& InstanceSlot() {
+eng::Ref<HintsManager>& HintsManagerSlot() {
     static eng::Ref<HintsManager> instance;
     return instance;
 }
@@ -21,10 +21,10 @@ void HintsManager::Register(eng::Registry& r) {
 }
 
 HintsManager* HintsManager::Find() {
-    if (HintsManager* m = InstanceSlot().Get()) return m;
+    if (HintsManager* m = HintsManagerSlot().Get()) return m;
     if (!eng::Engine::Exists()) return nullptr;
     if (HintsManager* m = eng::Engine::Get().GetScene().FindObjectOfType<HintsManager>(true)) {
-        InstanceSlot() = m;
+        HintsManagerSlot() = m;
         return m;
     }
     return nullptr;
@@ -35,17 +35,17 @@ HintsManager* HintsManager::Instance() {
     if (!eng::Engine::Exists()) return nullptr;
     eng::GameObject* go = eng::Engine::Get().GetScene().CreateObject("HintsManager");
     HintsManager* m = go->AddComponent<HintsManager>();
-    if (!InstanceSlot()) InstanceSlot() = m;
-    return InstanceSlot().Get();
+    if (!HintsManagerSlot()) HintsManagerSlot() = m;
+    return HintsManagerSlot().Get();
 }
 
 void HintsManager::Awake() {
     _hintsMasks.reserve(MASKS_CAPACITY);
-    if (!InstanceSlot()) InstanceSlot() = this;
+    if (!HintsManagerSlot()) HintsManagerSlot() = this;
 }
 
 void HintsManager::OnDestroy() {
-    if (InstanceSlot().Get() == this) InstanceSlot().Reset();
+    if (HintsManagerSlot().Get() == this) HintsManagerSlot().Reset();
 }
 
 bool HintsManager::HasHint() const {

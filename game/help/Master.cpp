@@ -11,7 +11,7 @@
 namespace vr {
 
 namespace {
-eng::Ref<Master>& InstanceSlot() {
+eng::Ref<Master>& MasterSlot() {
     static eng::Ref<Master> instance;
     return instance;
 }
@@ -31,11 +31,11 @@ void Master::Register(eng::Registry& r) {
 }
 
 Master* Master::Instance() {
-    return InstanceSlot().Get();
+    return MasterSlot().Get();
 }
 
 void Master::Awake() {
-    if (!InstanceSlot()) InstanceSlot() = this;
+    if (!MasterSlot()) MasterSlot() = this;
     if (auto* t = helpLabel.Get()) _defaultTextColor = t->GetColor();
     if (auto* v = viewImage.Get()) _defaultViewColor = v->GetColor();
     if (auto* b = balloonImage.Get()) _defaultBallonColor = b->GetColor();

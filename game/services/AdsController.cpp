@@ -11,7 +11,7 @@
 namespace vr {
 
 namespace {
-eng::Ref<AdsController> gInstance;
+eng::Ref<AdsController> gAdsController;
 
 bool IsFullscreen(eng::AdFamily f) {
     return f != eng::AdFamily::Banner;
@@ -25,12 +25,12 @@ void AdsController::Register(eng::Registry& r) {
 }
 
 AdsController* AdsController::Instance() {
-    return gInstance.Get();
+    return gAdsController.Get();
 }
 
 void AdsController::Awake() {
-    if (!gInstance) {
-        gInstance = this;
+    if (!gAdsController) {
+        gAdsController = this;
         _isInstance = true;
     }
     ServicesSettings settings = ServicesSettings::Load();
@@ -84,7 +84,7 @@ void AdsController::OnDestroy() {
         _fullscreenShown = false;
         GameManager::OnFullscreenAdHidden.Invoke();
     }
-    if (_isInstance && gInstance == this) gInstance.Reset();
+    if (_isInstance && gAdsController == this) gAdsController.Reset();
 }
 
 void AdsController::Initialize(bool hasConsent) {

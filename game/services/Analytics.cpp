@@ -10,16 +10,16 @@
 namespace vr {
 
 namespace {
-eng::Ref<Analytics> gInstance;
+eng::Ref<Analytics> gAnalytics;
 }
 
 Analytics* Analytics::Instance() {
-    if (gInstance) return gInstance.Get();
+    if (gAnalytics) return gAnalytics.Get();
     if (!eng::Engine::Exists()) return nullptr;
     eng::Scene& scene = eng::Engine::Get().GetScene();
     Analytics* found = scene.FindObjectOfType<Analytics>(true);
     if (!found) found = scene.CreateObject("Analytics")->AddComponent<Analytics>();
-    gInstance = found;
+    gAnalytics = found;
     return found;
 }
 

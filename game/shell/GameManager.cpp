@@ -12,15 +12,15 @@
 namespace vr {
 
 namespace {
-eng::Ref<GameManager> gInstance;
+eng::Ref<GameManager> gGameManager;
 }
 
 GameManager* GameManager::Instance() {
-    return gInstance.Get();
+    return gGameManager.Get();
 }
 
 void GameManager::Awake() {
-    if (!gInstance) gInstance = this;
+    if (!gGameManager) gGameManager = this;
     eng::Engine& engine = eng::Engine::Get();
     engine.SetTargetFrameRate(60);
     engine.GetRenderer().SetVSyncCount(1);

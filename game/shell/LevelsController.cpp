@@ -20,7 +20,7 @@ namespace vr {
 
 namespace {
 
-eng::Ref<LevelsController> gInstance;
+eng::Ref<LevelsController> gLevelsController;
 
 /// A pack handle that keeps an asset-owned pack alive; a pack not owned by a shared pointer is borrowed.
 std::shared_ptr<LevelsPack> Hold(LevelsPack* pack) {
@@ -32,11 +32,11 @@ std::shared_ptr<LevelsPack> Hold(LevelsPack* pack) {
 } // namespace
 
 LevelsController* LevelsController::Instance() {
-    return gInstance.Get();
+    return gLevelsController.Get();
 }
 
 void LevelsController::Awake() {
-    if (!gInstance) gInstance = this;
+    if (!gLevelsController) gLevelsController = this;
 }
 
 void LevelsController::OnEnable() {
