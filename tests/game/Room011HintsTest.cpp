@@ -1,0 +1,79 @@
+#include "GameFixture.h"
+#include "game/help/Hint.h"
+#include "game/help/HintsController.h"
+#include "game/shell/Events.h"
+#include "game/shell/LevelsPack.h"
+
+namespace vr {
+namespace {
+
+const std::string ROOM = "/Main/SceneContainer/Rooms/Room011/";
+
+/// Room 11's hint layer, placed as the loader places the room.
+class Room011HintsTest : public GameFixture {
+protected:
+    std::shared_ptr<LevelsPack> pack = std::make_shared<LevelsPack>(
+        "Room011HintsTestPack", "", std::vector<std::string>{"rooms/room011/room011.json", "rooms/b.json"});
+    HintsController* hints = nullptr;
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        RunSeconds(0.6f);
+        eng::GameObject* room = PlaceRoomTemplate("rooms/room011/room011.json");
+        ASSERT_NE(room, nullptr);
+        OnLevelLoadedEvent::Trigger(pack.get());
+        RunFrames(2);
+        hints = Find(ROOM + "Hints")->GetComponent<HintsController>();
+    }
+
+    /// The names of the steps the room would show on the next request.
+    std::string Offered() const {
+        std::string names;
+        for (const eng::Ref<Hint>& h : hints->_hints)
+            if (h && h->Available() && !h->Visible())
+                names += (names.empty() ? "" : " ") + h->GetGameObject().Name();
+        return names;
+    }
+};
+
+// One step at a time follows the player, also one who puts the mask on first: the mask is offered only once
+// the mop is in the bar, and skipped when it is already on.
+TEST_F(Room011HintsTest, OffersTheStepTheRoomIsAt) {
+    struct Step {
+        std::string script;
+        float seconds;
+        const char* offered;
+    };
+    const Step steps[] = {
+        {"", 0, "OpenCrate"},
+        {"tap " + ROOM + "Mask", 1, "OpenCrate"},
+        {"tap " + ROOM + "Crate", 0.4f, ""}, // the key still in the air
+        {"", 0.6f, "PickKey"},
+        {"pick " + ROOM + "Crate/Key", 0.2f, "UnlockLocker"},
+        {"use Key on " + ROOM + "Locker", 0.4f, ""}, // the door still swinging
+        {"", 0.8f, "PickMop"},
+        {"pick " + ROOM + "Locker/Mop", 0.2f, "CleanPuddle"},
+        {"use Mop on " + ROOM + "Puddle/Sludge", 1, ""}, // the mop at work
+        {"", 3, "TapExit"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.script.empty() ? "waiting" : s.script);
+        if (!s.script.empty()) VR_EXPECT_OK(Play(s.script));
+        RunSeconds(s.seconds);
+        EXPECT_EQ(Offered(), s.offered);
+    }
+}
+
+// With the mop taken before the mask, the mask comes before the puddle.
+TEST_F(Room011HintsTest, TheMaskBeforeThePuddle) {
+    VR_EXPECT_OK(Play("tap " + ROOM + "Crate\nwait 1\npick " + ROOM + "Crate/Key\nuse Key on " + ROOM +
+                      "Locker\nwait 1.2\npick " + ROOM + "Locker/Mop"));
+    RunSeconds(0.2f);
+    EXPECT_EQ(Offered(), "WearMask");
+    VR_EXPECT_OK(Play("tap " + ROOM + "Mask"));
+    RunSeconds(0.2f);
+    EXPECT_EQ(Offered(), "CleanPuddle");
+}
+
+} // namespace
+} // namespace vr
