@@ -71,8 +71,8 @@ void Level019Controller::PlaceRightRoller() {
 
 void Level019Controller::Place(const eng::Ref<Level019Lever>& lever, const eng::Ref<eng::GameObject>& roller,
                                const eng::Ref<eng::GameObject>& holder) {
-    // A running roller is not caught: its lever must be off first.
-    if (!lever || !roller || !holder || lever->on) return;
+    // A running roller is not caught (its lever must be off first), and a seated one stays put.
+    if (!lever || !roller || !holder || lever->on || IsLocked(*lever)) return;
     eng::Ref<Level019Controller> self(this);
     eng::Ref<Level019Lever> placed = lever;
     eng::tw::MoveY(roller->GetTransform(), holder->GetTransform().Position().y, PLACE_TIME)

@@ -30,9 +30,9 @@ public:
     void CheckCombination(Level019Lever& lever);
     /// Opens the exit once both levers are locked; acts once.
     void OpenRoom();
-    /// Slides the left roller to its holder's height, then checks the left pillar.
+    /// Slides the stopped left roller to its holder's height, then checks the left pillar.
     void PlaceLeftRoller();
-    /// Slides the right roller to its holder's height, then checks the right pillar.
+    /// Slides the stopped right roller to its holder's height, then checks the right pillar.
     void PlaceRightRoller();
 
 private:
