@@ -14,15 +14,14 @@ Buffer Room017Arrow() {
     return b;
 }
 
-/// The panel's bolt drawn back once every arrow is set: a heavy clunk and a rising two-note chime.
+/// The panel's bolt drawn back once every arrow is set: a heavy clunk and the hum of the lamp coming on.
 Buffer Room017Unlock() {
-    Buffer b(0.9, false);
+    Buffer b(0.6, false);
     Noise(b, 0, 0.06, 1.2, 1800, 177);
     Tone(b, 0, 120, 0.2, 0.9, 20);
     Tone(b, 0.01, 520, 0.08, 0.4, 60);
     Glide(b, 0.05, 200, 320, 0.18, 0.2);
-    Bell(b, 0.2, Note(79), 0.6, 0.4);
-    Bell(b, 0.32, Note(86), 0.55, 0.35);
+    Buzz(b, 0.12, 110, 0.4, 0.12);
     b.Normalize(0.6);
     return b;
 }
