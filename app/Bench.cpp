@@ -884,8 +884,9 @@ void RoomLoadBench(Table& table) {
     table.Add({"room load: longest frame of each sequence", Summarise(longest), "ms", 16.7});
 }
 
-/// The first rooms of the classic pack, the ones every new player goes through.
-constexpr int kFirstRooms = 10;
+/// The first rooms of the classic pack, the ones every new player goes through (rooms not made yet are
+/// skipped).
+constexpr int kFirstRooms = 20;
 
 /// Whether a room's template is there to load (rooms still being made are skipped, not failed).
 bool TemplateExists(const eng::Engine& e, const std::string& path) {
@@ -925,6 +926,8 @@ void FirstRoomsUpdateBench(Table& table) {
             table.Note(name, "failed: " + r.error);
             continue;
         }
+        table.Add({fmt::format("room {}: load, request to placed, no waits", index + 1), Summarise({r.work}),
+                   "ms", 50, "after the room before it, as the player goes"});
         FrameSamples s = MeasureFrames(engine, 10, 120);
         BenchStats stats = Summarise(s.update);
         medians.push_back(stats.median);

@@ -134,6 +134,16 @@ static bool SvgSize(const std::vector<uint8_t>& svg, Vec2& out) {
     return false;
 }
 
+/// Rasterises SVG bytes at their own size (w, h 0) or at w × h; the SDL_image SVG readers leave the stream
+/// open, so it is closed here.
+static SDL_Surface* LoadSvgSurface(const std::vector<uint8_t>& svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = (w > 0 && h > 0) ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    return s;
+}
+
 std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string& error) {
     auto p = std::shared_ptr<Picture>(new Picture());
     p->_path = fullPath;
@@ -143,6 +153,12 @@ std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string&
         return nullptr;
     }
     if (EndsWith(fullPath, ".svg")) {
+        // Text without an <svg> element is no picture; SDL_image would leak a buffer finding that out.
+        if (std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).find("<svg") ==
+            std::string_view::npos) {
+            error = "broken SVG picture '" + fullPath + "': no <svg> element";
+            return nullptr;
+        }
         p->_svg = std::move(bytes);
         float density = PreferredDensity();
         Vec2 size;
@@ -156,7 +172,7 @@ std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string&
             }
             p->_rasters.push_back({density, nullptr, s, 0, 0});
         } else {
-            SDL_Surface* natural = IMG_LoadSVG_RW(SDL_RWFromConstMem(p->_svg.data(), int(p->_svg.size())));
+            SDL_Surface* natural = LoadSvgSurface(p->_svg, 0, 0);
             if (!natural || natural->w <= 0 || natural->h <= 0) {
                 if (natural) SDL_FreeSurface(natural);
                 error = "broken SVG picture '" + fullPath + "': " + SDL_GetError();
@@ -220,7 +236,7 @@ SDL_Surface* Picture::Rasterise(float scale) const {
         }
         return out;
     }
-    return ToArgb(IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(_svg.data(), int(_svg.size())), w, h));
+    return ToArgb(LoadSvgSurface(_svg, w, h));
 }
 
 bool Picture::WantedBefore(int key, uint64_t frame) const {

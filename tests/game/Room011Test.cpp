@@ -172,14 +172,15 @@ TEST_F(Room011Test, ItemsAreTakenOnlyOnceTheyAreOut) {
         {"use Key on /Main/SceneContainer/Rooms/Room011/Locker", 0.6f, false, false}, // the door swinging
         {nullptr, 0.6f, false, true},
     };
-    auto* key = Find(kRoom + "Crate/Key")->GetComponent<eng::Collider2D>();
-    auto* mop = Find(kRoom + "Locker/Mop")->GetComponent<eng::Collider2D>();
+    // Weak handles: the key is used up on the way.
+    eng::Ref<eng::Collider2D> key = Find(kRoom + "Crate/Key")->GetComponent<eng::Collider2D>();
+    eng::Ref<eng::Collider2D> mop = Find(kRoom + "Locker/Mop")->GetComponent<eng::Collider2D>();
     for (const Step& s : steps) {
         SCOPED_TRACE(s.line ? s.line : "then");
         if (s.line) VR_EXPECT_OK(Play(s.line));
         RunSeconds(s.wait);
-        EXPECT_EQ(key->Enabled(), s.keyTappable);
-        EXPECT_EQ(mop->Enabled(), s.mopTappable);
+        EXPECT_EQ(key && key->Enabled(), s.keyTappable);
+        EXPECT_EQ(mop && mop->Enabled(), s.mopTappable);
     }
     VR_EXPECT_OK(Play("pick /Main/SceneContainer/Rooms/Room011/Locker/Mop"));
     RunSeconds(1);

@@ -158,8 +158,11 @@ TEST_F(Room019Test, ReachIsLessThanOneUnitEachWay) {
         bool counts;
     };
     const Case cases[] = {
-        {0, 0.99f, true},  {0, -0.99f, true}, {0.99f, 0, true},     {0, 1.0f, false},
-        {0, -1.0f, false}, {1.0f, 0, false},  {-1.0f, 0.5f, false}, {0.6f, 0.6f, true},
+        // Just past a unit: a unit exactly is no boundary a float can hold once the positions have been
+        // through
+        // the pillar's transform.
+        {0, 0.99f, true},    {0, -0.99f, true},  {0.99f, 0, true},       {0, 1.001f, false},
+        {0, -1.001f, false}, {1.001f, 0, false}, {-1.001f, 0.5f, false}, {0.6f, 0.6f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " dy " << c.dy);
