@@ -122,7 +122,7 @@ int App::Run() {
     options.fixedStep = !_cl.record.empty(); // a recording replays frame for frame
     options.drawEveryFrame = _cl.drawEveryFrame;
     // Scripts, recordings and their replays take the same frames on any machine and at any speed.
-    options.finishLoadsAtOnce = options.headless || options.fixedStep;
+    options.waitForWorkers = options.headless || options.fixedStep;
     eng::Engine engine(options);
     DemoController::Register(eng::Registry::Instance());
 #ifdef VR_HAS_GAME

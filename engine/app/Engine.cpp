@@ -35,7 +35,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _animators = std::make_unique<AnimatorSystem>();
     _scene = std::make_unique<Scene>();
     _templates = std::make_unique<TemplateLoader>(*_scene, *_resources);
-    _templates->SetFinishLoadsAtOnce(_options.finishLoadsAtOnce);
+    _templates->SetFinishLoadsAtOnce(_options.waitForWorkers);
     _tweens = std::make_unique<TweenManager>();
     _routines = std::make_unique<RoutineScheduler>(*_clock);
     _platform = std::make_unique<Platform>(_options.headless);

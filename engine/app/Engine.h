@@ -39,9 +39,10 @@ struct EngineOptions {
     // Headless frames are drawn only when a picture is wanted (a screenshot, a pixel read); set this to draw
     // every frame (benchmarks of the drawing itself).
     bool drawEveryFrame = false;
-    // Room templates finish loading in the frame they are asked for (scripted runs that must replay frame for
-    // frame); otherwise the main loop keeps running while a worker reads them.
-    bool finishLoadsAtOnce = false;
+    // Work handed to other threads — a room template's load, the ad stand-in's callbacks — is waited for
+    // within the frame that hands it over, so scripted runs take the same frames on any machine at any load;
+    // otherwise the main loop keeps running while the workers do it.
+    bool waitForWorkers = false;
 };
 
 /// Owns the scene and every engine service, and runs one frame at a time.

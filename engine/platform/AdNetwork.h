@@ -70,6 +70,9 @@ public:
     /// Called once a frame on the main thread with the seconds of real time since start; a service that
     /// keeps its own time ignores it.
     virtual void Pump(double now) { (void)now; }
+    /// Waits until every callback due by the last Pump has been handed to the listener (scripted runs that
+    /// must take the same frames on any machine); a real service returns at once.
+    virtual void Settle() {}
 };
 
 /// Settings of the desktop stand-in network (a real service ignores them).

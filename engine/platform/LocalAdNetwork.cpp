@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 
 namespace eng {
@@ -212,6 +213,11 @@ void LocalAdNetwork::ClosePresented(bool finished) {
         return events;
     });
     StartLoadLocked(f, _now + _settings.loadDelay);
+}
+
+void LocalAdNetwork::Settle() {
+    while (!Idle())
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
 }
 
 bool LocalAdNetwork::Idle() const {

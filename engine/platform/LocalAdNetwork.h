@@ -45,6 +45,7 @@ public:
     void Hide(int kind) override;
     void Destroy(int kind) override;
     void Pump(double now) override;
+    void Settle() override;
 
     // The presenter's side (main thread).
     /// A presenter that draws full-screen ads is there (true) or gone.

@@ -74,7 +74,10 @@ void AdsController::OnDisable() {
 }
 
 void AdsController::Update() {
-    if (_network) _network->Pump(eng::Engine::Get().GetClock().RealTimeSinceStartup());
+    if (!_network) return;
+    eng::Engine& engine = eng::Engine::Get();
+    _network->Pump(engine.GetClock().RealTimeSinceStartup());
+    if (engine.Options().waitForWorkers) _network->Settle();
 }
 
 void AdsController::OnDestroy() {

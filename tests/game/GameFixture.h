@@ -38,7 +38,7 @@ protected:
         // The game's assets, then the tests' own (tiny rooms and packs under tests/data).
         options.assetRoots = {VR_SOURCE_ASSETS, VR_BUILD_ASSETS, VR_TESTS_DIR "/data"};
         // A room load ends in the frame it starts in, so every test takes the same frames on any machine.
-        options.finishLoadsAtOnce = true;
+        options.waitForWorkers = true;
         if (useTempStore) {
             tempDir = std::filesystem::temp_directory_path() /
                       ("vr_game_" + std::to_string(::getpid()) + "_" +
