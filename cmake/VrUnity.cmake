@@ -27,3 +27,21 @@ function(vr_unity_by_folder target root)
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
+
+# vr_unity_room_tests(TARGET): the room scene tests (Room<NNN>*.cpp) compile ten rooms to a unit, like the rooms;
+# every other test file compiles alone. A room test keeps its helpers in a namespace named after its room.
+function(vr_unity_room_tests target)
+  if(NOT VR_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  foreach(src ${sources})
+    get_filename_component(name "${src}" NAME)
+    if(name MATCHES "^Room([0-9][0-9])[0-9].*\\.cpp$")
+      get_filename_component(abs "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+      set_source_files_properties("${abs}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP
+                                  "${target}_rooms_${CMAKE_MATCH_1}x")
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()

@@ -11,7 +11,8 @@
 #include "game/shell/LevelsPack.h"
 #include "game/shell/room/LevelController.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room002_test {
 namespace {
 
 const std::string kRoom = "/Main/SceneContainer/Rooms/Room002";
@@ -134,4 +135,4 @@ TEST_F(Room002Test, PadlockTakesOnlyTheSelectedKey) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room002_test

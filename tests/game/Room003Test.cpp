@@ -10,7 +10,8 @@
 #include "game/shell/LevelsPack.h"
 #include "game/shell/room/LevelController.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room003_test {
 namespace {
 
 const std::string kRoom = "/Main/SceneContainer/Rooms/Room003";
@@ -181,4 +182,4 @@ TEST_F(Room003Test, GuideFollowsTheTimeTheCrowbarAndTheDoors) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room003_test

@@ -7,7 +7,8 @@
 #include "game/shell/LevelsPack.h"
 #include "game/shell/room/LevelController.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room004_test {
 namespace {
 
 const std::string kBox = "/Main/SceneContainer/Rooms/Room004/Box";
@@ -159,4 +160,4 @@ TEST_F(Room004Test, ArrivedHandleStaysDown) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room004_test

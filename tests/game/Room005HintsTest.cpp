@@ -5,7 +5,8 @@
 #include "game/shell/Events.h"
 #include "game/shell/LevelsPack.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room005_hints_test {
 namespace {
 
 const std::string kRoom = "/Main/SceneContainer/Rooms/Room005";
@@ -77,4 +78,4 @@ TEST_F(Room005HintsTest, MatAndDiveStepsPartWhereTheHatchComesFree) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room005_hints_test

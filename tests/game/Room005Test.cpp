@@ -10,7 +10,8 @@
 #include "game/shell/LevelsPack.h"
 #include "game/shell/room/LevelController.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room005_test {
 namespace {
 
 const std::string kView = "/Main/SceneContainer/Rooms/Room005/View";
@@ -122,4 +123,4 @@ TEST_F(Room005Test, GuideFollowsTheHatchesInAnyOrder) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room005_test

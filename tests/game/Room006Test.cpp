@@ -14,7 +14,8 @@
 
 #include <optional>
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room006_test {
 namespace {
 
 /// The path of an object of the room.
@@ -232,4 +233,4 @@ TEST_F(Room006Test, TheGuideFollowsThePlayersOrder) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room006_test

@@ -4,7 +4,8 @@
 #include "game/shell/Events.h"
 #include "game/shell/LevelsPack.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room007_hints_test {
 namespace {
 
 const std::string kRoom = "/Main/SceneContainer/Rooms/Room007";
@@ -67,4 +68,4 @@ TEST_F(Room007HintsTest, EachLevelIsOfferedTheStepsThatFit) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room007_hints_test

@@ -14,7 +14,8 @@
 #include "game/shell/LevelsPack.h"
 #include "game/shell/room/LevelController.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room007_test {
 namespace {
 
 /// The path of an object of the room.
@@ -172,4 +173,4 @@ TEST_F(Room007Test, TheGuideFollowsTheTrapdoorAndTheLevel) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room007_test

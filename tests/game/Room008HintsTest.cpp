@@ -4,7 +4,8 @@
 #include "game/shell/Events.h"
 #include "game/shell/LevelsPack.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room008_hints_test {
 namespace {
 
 const std::string ROOM = "/Main/SceneContainer/Rooms/Room008/";
@@ -65,4 +66,4 @@ TEST_F(Room008HintsTest, OffersTheStepTheRoomIsAt) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room008_hints_test

@@ -8,7 +8,8 @@
 #include "game/shell/Events.h"
 #include "game/shell/LevelsPack.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room008_test {
 namespace {
 
 std::string At(const char* rest) {
@@ -131,4 +132,4 @@ TEST_F(Room008Test, RoomLeftMidFlicker) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room008_test

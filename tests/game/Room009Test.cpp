@@ -5,7 +5,8 @@
 #include "game/shell/LevelsPack.h"
 #include "game/shell/room/LevelController.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room009_test {
 namespace {
 
 /// Room 9 placed as the loader places it; the plank is moved by the drag calls the pointer route makes.
@@ -104,4 +105,4 @@ TEST_F(Room009Test, CaughtWhileSwingingBackStaysInTheHand) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room009_test

@@ -10,7 +10,8 @@
 
 #include <cmath>
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room010_hints_test {
 namespace {
 
 const std::string ROOM = "/Main/SceneContainer/Rooms/Room010/";
@@ -128,4 +129,4 @@ TEST_F(Room010HintsTest, LeverWhileGravityIsOnAndTheExitOnceOpen) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room010_hints_test

@@ -14,7 +14,8 @@
 
 #include <cmath>
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room010_test {
 namespace {
 
 const std::string ROOM = "/Main/SceneContainer/Rooms/Room010/";
@@ -215,4 +216,4 @@ TEST_F(Room010Test, ButtonsLatchAndTheExitWaitsForAllThree) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room010_test

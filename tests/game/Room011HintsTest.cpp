@@ -4,7 +4,8 @@
 #include "game/shell/Events.h"
 #include "game/shell/LevelsPack.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room011_hints_test {
 namespace {
 
 const std::string ROOM = "/Main/SceneContainer/Rooms/Room011/";
@@ -76,4 +77,4 @@ TEST_F(Room011HintsTest, TheMaskBeforeThePuddle) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room011_hints_test

@@ -11,7 +11,8 @@
 #include "game/shell/LevelsPack.h"
 #include "game/shell/room/LevelController.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room011_test {
 namespace {
 
 const std::string kRoom = "/Main/SceneContainer/Rooms/Room011/";
@@ -190,4 +191,4 @@ TEST_F(Room011Test, ItemsAreTakenOnlyOnceTheyAreOut) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room011_test

@@ -13,7 +13,8 @@
 #include "game/shell/LevelsPack.h"
 #include "game/shell/room/LevelController.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room012_test {
 namespace {
 
 /// The path of an object of the room.
@@ -246,4 +247,4 @@ TEST_F(Room012Test, TheKeyTurnedInTheSwitchOpensTheExitOnce) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room012_test

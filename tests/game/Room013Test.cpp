@@ -9,7 +9,8 @@
 #include "game/shell/LevelsPack.h"
 #include "game/shell/room/LevelController.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room013_test {
 namespace {
 
 std::string At(const char* rest) {
@@ -132,4 +133,4 @@ TEST_F(Room013Test, DrawerOpensOnce) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room013_test

@@ -12,7 +12,8 @@
 #include "game/shell/LevelsPack.h"
 #include "game/shell/room/LevelController.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room014_test {
 namespace {
 
 std::string At(const char* rest) {
@@ -163,4 +164,4 @@ TEST_F(Room014Test, FedParrotFliesOffAndOpensTheExit) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room014_test

@@ -12,7 +12,8 @@
 #include "game/shell/LevelsPack.h"
 #include "game/shell/room/LevelController.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room015_test {
 namespace {
 
 const std::string kRoom = "/Main/SceneContainer/Rooms/Room015";
@@ -151,4 +152,4 @@ TEST_F(Room015Test, HintsFollowAnOffPathOrder) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room015_test

@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room016_test {
 namespace {
 
 const std::string kRoom = "/Main/SceneContainer/Rooms/Room016";
@@ -221,4 +222,4 @@ TEST_F(Room016Test, OpensFourSecondsAfterTheMatch) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room016_test

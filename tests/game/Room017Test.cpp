@@ -10,7 +10,8 @@
 
 #include <functional>
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room017_test {
 namespace {
 
 const std::string ROOM = "/Main/SceneContainer/Rooms/Room017/";
@@ -187,4 +188,4 @@ TEST_F(Room017Test, SuccessRunsOnceWhenTurnsOverlap) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room017_test

@@ -4,7 +4,8 @@
 #include "game/shell/Events.h"
 #include "game/shell/LevelsPack.h"
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room018_hints_test {
 namespace {
 
 const std::string kHouse = "/Main/SceneContainer/Rooms/Room018/House/";
@@ -66,4 +67,4 @@ TEST_F(Room018HintsTest, EachMomentOffersTheStepThatFits) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room018_hints_test

@@ -14,7 +14,8 @@
 
 #include <map>
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room018_test {
 namespace {
 
 const std::string kHouse = "/Main/SceneContainer/Rooms/Room018/House";
@@ -226,4 +227,4 @@ TEST_F(Room018Test, TheCrateStaysBehindThePlate) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room018_test

@@ -15,7 +15,8 @@
 
 #include <cmath>
 
-namespace vr {
+// Its own namespace: the room tests are compiled ten rooms to a unit.
+namespace vr::room019_test {
 namespace {
 
 const std::string ROOM = "/Main/SceneContainer/Rooms/Room019/";
@@ -276,4 +277,4 @@ TEST_F(Room019Test, HintStepSeatsARunningRoller) {
 }
 
 } // namespace
-} // namespace vr
+} // namespace vr::room019_test
