@@ -25,10 +25,8 @@ public:
     void Start() override;
     void OnPointerClick(eng::PointerEventData& e) override;
 
-    /// Uses the selected item on the computer: the disk goes into the drive and the screen lights up with the
-    /// code's file; anything else does nothing.
+    /// Uses the selected item: the disk goes into the drive and brings up the code's file; others do nothing.
     void UseDisk();
-    bool DiskInserted() const { return _diskInserted; }
 
 private:
     bool _diskInserted = false;

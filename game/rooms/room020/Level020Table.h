@@ -3,8 +3,7 @@
 
 namespace vr {
 
-/// Room 20's cabinet: its roll front slides down at a tap and uncovers the sheet of paper and the disk kept
-/// inside, which can then be taken.
+/// Room 20's cabinet: a tap slides its roll front down and lets the paper and the disk inside be taken.
 class Level020Table : public eng::Component, public eng::IPointerClickHandler {
 public:
     /// Where the roll front comes to rest (local y) and how long the slide takes.

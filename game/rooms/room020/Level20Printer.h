@@ -3,8 +3,7 @@
 
 namespace vr {
 
-/// Room 20's printer: takes a blank sheet, and once the computer shows the code's file prints the code on it,
-/// once.
+/// Room 20's printer: takes a blank sheet and, once the computer shows the code's file, prints the code once.
 class Level20Printer : public eng::Component, public eng::IPointerClickHandler {
 public:
     /// How long the sheet takes to show in the paper tray.
@@ -34,8 +33,8 @@ public:
     void Start() override;
     void OnPointerClick(eng::PointerEventData& e) override;
 
-    /// A tap on the printer: the selected paper goes into the tray; otherwise, with paper in and the code's
-    /// file on the screen, the code is printed and the printer does nothing more.
+    /// The selected paper goes into the tray; otherwise, with paper in and the code's file shown, prints
+    /// once.
     void Use();
     /// Whether everything is in place for printing: paper in the tray and the code's file on the screen.
     bool ReadyToPrint() const;
