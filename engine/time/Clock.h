@@ -24,6 +24,11 @@ public:
     float TimeScale() const { return float(_timeScale); }
     void SetTimeScale(float s) { _timeScale = s; }
     Mode GetMode() const { return _mode; }
+    /// Manual clock only: moves the time since start on by `seconds` at once, with no frames in between (a
+    /// test that waits out minutes of play); frame times and game time are untouched.
+    void SkipRealTime(double seconds) {
+        if (_mode == Mode::Manual) _unscaled += seconds;
+    }
     double Step() const { return _step; }
 
 private:

@@ -26,7 +26,7 @@ protected:
     /// Runs frames until `seconds` of real time have passed since start (logic only: drawing is skipped
     /// to get through minutes quickly).
     void RunUntilTime(double seconds) {
-        while (engine->GetClock().RealTimeSinceStartup() < seconds - 1e-9) {
+        while (engine->GetClock().RealTimeSinceStartup() < seconds) {
             engine->StepUpdate();
             engine->StepEnd();
         }
@@ -44,6 +44,7 @@ protected:
 };
 
 TEST_F(RateTest, AsksAfterFiveMinutesOfPlayUntilThePlayerHasRated) {
+    engine->GetClock().SkipRealTime(298); // most of the five minutes at once; the last seconds frame by frame
     RunUntilTime(299);
     CompleteRoom();
     EXPECT_FALSE(popup->IsShown()) << "299 s after start is too early";

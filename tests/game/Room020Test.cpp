@@ -173,9 +173,13 @@ TEST_F(Room020Test, ThePrinterWaitsForThePaperAndTheScreen) {
         SCOPED_TRACE(s.what);
         if (*s.use) VR_EXPECT_OK(Play(s.use));
         RunSeconds(s.wait);
-        if (s.screenFading) ASSERT_TRUE(RunUntil([&] { return Alpha("Computer/ScreenCode") > 0; }, 2));
+        if (s.screenFading) {
+            ASSERT_TRUE(RunUntil([&] { return Alpha("Computer/ScreenCode") > 0; }, 2));
+        }
         VR_EXPECT_OK(Tap(kPrinter));
-        if (s.screenFading) ASSERT_LT(Alpha("Computer/ScreenCode"), Level20Printer::MIN_SCREEN_ALPHA);
+        if (s.screenFading) {
+            ASSERT_LT(Alpha("Computer/ScreenCode"), Level20Printer::MIN_SCREEN_ALPHA);
+        }
         RunFrames(2);
         ExpectNothingPrinted();
     }
