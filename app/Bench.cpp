@@ -886,7 +886,7 @@ void RoomLoadBench(Table& table) {
 
 /// The first rooms of the classic pack, the ones every new player goes through (rooms not made yet are
 /// skipped).
-constexpr int kFirstRooms = 20;
+constexpr int kFirstRooms = 30;
 
 /// Whether a room's template is there to load (rooms still being made are skipped, not failed).
 bool TemplateExists(const eng::Engine& e, const std::string& path) {
