@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/audio/AudioManager.h"
@@ -63,6 +64,7 @@ void Level026CoffeeMachine::UseCoin() {
 
 void Level026CoffeeMachine::OnCoffeePlaced() {
     if (!coffee) return;
+    if (auto* collider = coffee->GetComponent<eng::Collider2D>()) collider->SetEnabled(true);
     if (auto* item = coffee->GetComponent<Entity>()) item->SetEnabled(true);
 }
 

@@ -28,7 +28,7 @@ public:
 
     /// Uses the selected item on the machine: the coin starts a cup of coffee; anything else does nothing.
     void UseCoin();
-    /// The cup has landed in the niche: from now on it can be picked up.
+    /// The cup has landed in the niche: from now on it can be touched and picked up.
     void OnCoffeePlaced();
 
 private:
