@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "RoomFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,46 +23,21 @@ const std::string kLock = kHouse + "/Lock/LockBefore";
 const std::string kPlunger = kHouse + "/Plunger";
 
 /// Room 18 placed as the loader places it, counting the completions it publishes.
-class Room018Test : public GameFixture {
+class Room018Test : public RoomFixture {
 protected:
-    std::shared_ptr<LevelsPack> pack = std::make_shared<LevelsPack>(
-        "Room018TestPack", "", std::vector<std::string>{"rooms/room018/room018.json", "rooms/b.json"});
-    eng::GameObject* room = nullptr;
-    LevelController* level = nullptr;
+    Room018Test() : RoomFixture("018", "House") {}
+
     Level018Lock* lock = nullptr;
     Level018Detonator* plunger = nullptr;
-    int completed = 0;
-    std::map<std::string, eng::Ref<Entity>> items;
 
     void SetUp() override {
-        GameFixture::SetUp();
-        room = PlaceRoomTemplate("rooms/room018/room018.json");
-        ASSERT_NE(room, nullptr);
-        OnLevelLoadedEvent::Trigger(pack.get());
-        RunSeconds(1); // the menu's fade is over: nothing covers the room
-        level = room->GetComponent<LevelController>();
+        RoomFixture::SetUp();
         lock = Find(kHouse + "/Lock")->GetComponent<Level018Lock>();
         plunger = Find(kPlunger)->GetComponent<Level018Detonator>();
         for (const char* name : {"Torch", "Hammer", "Detonator", "Tnt"})
             Item(name);
-        engine->Bus().Subscribe<OnLevelCompletedEvent>(this,
-                                                       [this](const OnLevelCompletedEvent&) { ++completed; });
-    }
-    void TearDown() override {
-        engine->Bus().UnsubscribeAll(this);
-        GameFixture::TearDown();
     }
 
-    eng::GameObject* Part(const std::string& rest) { return Find(kHouse + "/" + rest); }
-    /// A room item by name, also once it has left the room for the bar (null once used).
-    Entity* Item(const std::string& name) {
-        if (!items.count(name)) items[name] = Part(name)->GetComponent<Entity>();
-        return items[name].Get();
-    }
-    bool InBar(const std::string& name) {
-        Entity* item = Item(name);
-        return item && GameManager::Instance()->GetInventoryController()->Contains(item);
-    }
     /// Puts these room items into the bar at once, wherever they lie.
     void Take(std::initializer_list<const char*> names) {
         for (const char* name : names)

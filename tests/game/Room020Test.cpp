@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "RoomFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
@@ -30,46 +30,21 @@ const std::string kKeys = "/Main/KeyboardWrapper/Overlay/Panel/Keys/";
 constexpr float kTrayY = 0.414f;
 
 /// Room 20 placed as the loader places it, counting the completions it publishes.
-class Room020Test : public GameFixture {
+class Room020Test : public RoomFixture {
 protected:
-    std::shared_ptr<LevelsPack> pack = std::make_shared<LevelsPack>(
-        "Room020TestPack", "", std::vector<std::string>{"rooms/room020/room020.json", "rooms/b.json"});
-    eng::GameObject* room = nullptr;
-    LevelController* level = nullptr;
+    Room020Test() : RoomFixture("020") {}
+
     Level20Printer* printer = nullptr;
     KeyboardController* keypad = nullptr;
-    int completed = 0;
-    std::map<std::string, eng::Ref<Entity>> items;
 
     void SetUp() override {
-        GameFixture::SetUp();
-        room = PlaceRoomTemplate("rooms/room020/room020.json");
-        ASSERT_NE(room, nullptr);
-        OnLevelLoadedEvent::Trigger(pack.get());
-        RunSeconds(1); // the menu's fade is over: nothing covers the room
-        level = room->GetComponent<LevelController>();
+        RoomFixture::SetUp();
         printer = Find(kPrinter)->GetComponent<Level20Printer>();
         keypad = Find("KeyboardWrapper")->GetComponent<KeyboardController>();
         for (const char* name : {"Paper", "Disk"})
             Item(name);
-        engine->Bus().Subscribe<OnLevelCompletedEvent>(this,
-                                                       [this](const OnLevelCompletedEvent&) { ++completed; });
-    }
-    void TearDown() override {
-        engine->Bus().UnsubscribeAll(this);
-        GameFixture::TearDown();
     }
 
-    eng::GameObject* Part(const std::string& rest) { return Find(kRoom + "/" + rest); }
-    /// A room item by name, also once it has left the room for the bar (null once used).
-    Entity* Item(const std::string& name) {
-        if (!items.count(name)) items[name] = Part(name)->GetComponent<Entity>();
-        return items[name].Get();
-    }
-    bool InBar(const std::string& name) {
-        Entity* item = Item(name);
-        return item && GameManager::Instance()->GetInventoryController()->Contains(item);
-    }
     /// Puts both items into the bar at once, as if taken from the open cabinet.
     void TakeBoth() {
         Item("Paper")->Push(0);

@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "RoomFixture.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/interaction/Entity.h"
@@ -18,33 +18,19 @@ const std::string kHouse = "/Main/SceneContainer/Rooms/Room021/House";
 const std::string kRoom = "/Main/SceneContainer/Rooms/Room021";
 
 /// Room 21 placed as the loader places it, counting the completions it publishes.
-class Room021Test : public GameFixture {
+class Room021Test : public RoomFixture {
 protected:
-    std::shared_ptr<LevelsPack> pack = std::make_shared<LevelsPack>(
-        "Room021TestPack", "", std::vector<std::string>{"rooms/room021/room021.json", "rooms/b.json"});
-    eng::GameObject* room = nullptr;
-    LevelController* level = nullptr;
+    Room021Test() : RoomFixture("021", "House") {}
+
     Level021Light* spot = nullptr;
     Level021Planks* planks = nullptr;
     eng::Vec3 tip;
-    int completed = 0;
 
     void SetUp() override {
-        GameFixture::SetUp();
-        room = PlaceRoomTemplate("rooms/room021/room021.json");
-        ASSERT_NE(room, nullptr);
-        OnLevelLoadedEvent::Trigger(pack.get());
-        RunSeconds(1); // the menu's fade is over: nothing covers the room
-        level = room->GetComponent<LevelController>();
+        RoomFixture::SetUp();
         spot = Find(kHouse + "/SunSpot")->GetComponent<Level021Light>();
         planks = Find(kHouse + "/Planks")->GetComponent<Level021Planks>();
         tip = Find(kHouse + "/TntView/FuseTip")->GetTransform().Position();
-        engine->Bus().Subscribe<OnLevelCompletedEvent>(this,
-                                                       [this](const OnLevelCompletedEvent&) { ++completed; });
-    }
-    void TearDown() override {
-        engine->Bus().UnsubscribeAll(this);
-        GameFixture::TearDown();
     }
 
     bool Active(const std::string& path) {
