@@ -136,7 +136,7 @@ TEST_F(Room022Test, TheCodeOpensTheExitOnceAndPutsTheKeypadOutOfUse) {
     RunSeconds(1.5f);
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(Find(At("Keypad/Buttons"))->ActiveSelf());
-    TypeCode("3816");
+    TypeCode("6183");
     RunSeconds(1.5f);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(keypad->Visible());
