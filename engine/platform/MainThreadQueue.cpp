@@ -13,6 +13,7 @@ void MainThreadQueue::Post(std::function<void()> work) {
 
 void MainThreadQueue::RunPending() {
     if (_runningNow) return;
+    if (_beforeRun) _beforeRun();
     _runningNow = true;
     {
         std::lock_guard lock(_mutex);

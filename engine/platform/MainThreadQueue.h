@@ -15,12 +15,16 @@ public:
     void RunPending();
     /// How many pieces of work wait for the next RunPending.
     size_t PendingCount() const;
+    /// Called at the start of every RunPending, before the work is taken: a worker whose hand-overs must
+    /// land in a known frame waits here until it has posted what it owes (scripted runs). Null: none.
+    void SetBeforeRun(std::function<void()> settle) { _beforeRun = std::move(settle); }
 
 private:
     mutable std::mutex _mutex;
     std::vector<std::function<void()>> _pending;
     std::vector<std::function<void()>> _running;
     bool _runningNow = false;
+    std::function<void()> _beforeRun;
 };
 
 } // namespace eng

@@ -41,6 +41,12 @@ void AdsController::Awake() {
                                                                 if (auto* c = self.Get()) c->OnAdEvent(e);
                                                             });
     _network = eng::CreateAdNetwork(settings.localAds);
+    // Scripted runs: the stand-in's callbacks due by now are posted before each frame takes its hand-overs,
+    // so they land in the same frame on any machine.
+    if (_isInstance && eng::Engine::Get().Options().waitForWorkers)
+        eng::Engine::Get().Queue().SetBeforeRun([self] {
+            if (auto* c = self.Get(); c && c->_network) c->_network->Settle();
+        });
 }
 
 void AdsController::Start() {
@@ -77,10 +83,13 @@ void AdsController::Update() {
     if (!_network) return;
     eng::Engine& engine = eng::Engine::Get();
     _network->Pump(engine.GetClock().RealTimeSinceStartup());
+    // Scripted runs: what came due by now is done before anyone in this frame asks the network.
     if (engine.Options().waitForWorkers) _network->Settle();
 }
 
 void AdsController::OnDestroy() {
+    if (_isInstance && eng::Engine::Get().Options().waitForWorkers)
+        eng::Engine::Get().Queue().SetBeforeRun(nullptr);
     _network.reset();
     _listener.reset();
     if (_fullscreenShown) {
