@@ -6,7 +6,7 @@
 
 /// Writes the game's sound kit (effects and music loops) as WAV files into the folder given.
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
         return 2;
     }
