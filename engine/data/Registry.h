@@ -63,6 +63,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    /// What the linter asks of a built instance beyond its fields (a room's data that must agree with
+    /// itself); each problem found is one message. Null: nothing to ask.
+    std::function<void(const Component&, std::vector<std::string>&)> check;
 
     const FieldInfo* FindField(std::string_view n) const;
     const MethodInfo* FindMethod(std::string_view n) const;
@@ -296,6 +299,13 @@ public:
     TypeBuilder& Method(std::string name, void (T::*fn)(const std::string&)) {
         return Add(std::move(name), MethodArg::Kind::String,
                    [fn](T& t, const MethodArg& a) { (t.*fn)(a.s); });
+    }
+    /// Gives the linter a check of a built instance: `fn` appends one message a problem.
+    TypeBuilder& Check(void (T::*fn)(std::vector<std::string>&) const) {
+        _type.check = [fn](const Component& c, std::vector<std::string>& out) {
+            (static_cast<const T&>(c).*fn)(out);
+        };
+        return *this;
     }
     TypeBuilder& Method(std::string name, void (T::*fn)(GameObject*)) {
         return Add(std::move(name), MethodArg::Kind::Object,

@@ -58,6 +58,7 @@ public:
         _includes.push_back(file);
         BuildNode(root, go, std::make_shared<Scope>(Scope{file, go}));
         ResolvePending();
+        if (_errors.Empty() && !keep) RunChecks(*go, file);
         if (!_errors.Empty() || !keep) {
             _scene.AbortBuild(go);
             return nullptr;
@@ -67,6 +68,20 @@ public:
     }
 
     void Error(std::string message) override { _errors.messages.push_back(Where() + message); }
+
+    /// The checks types ask of their built instances (a template that is only validated, as the linter does).
+    void RunChecks(const GameObject& go, const std::string& file) {
+        for (const auto& c : go.Components()) {
+            const TypeInfo* type = Registry::Instance().Find(std::type_index(typeid(*c)));
+            if (!type || !type->check) continue;
+            std::vector<std::string> found;
+            type->check(*c, found);
+            for (const std::string& m : found)
+                _errors.messages.push_back(file + ": object '" + go.Path() + "': " + type->name + ": " + m);
+        }
+        for (const Transform* child : go.GetTransform().Children())
+            RunChecks(child->GetGameObject(), file);
+    }
 
     void ResolveObject(std::string path, std::function<std::string(GameObject*)> resolver) override {
         _pending.push_back({_scope, std::move(path), std::move(resolver), Where()});

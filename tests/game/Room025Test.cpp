@@ -60,15 +60,29 @@ protected:
     eng::ParticleSystem* Fire() { return gongs->extraFireParticle.Get(); }
 };
 
-// Every symbol of the order has its gong, carrying that very symbol: otherwise the order could not be struck
-// and the demonstration would pass over it.
-TEST_F(Room025Test, EveryDigitOfTheOrderHasItsGong) {
-    ASSERT_FALSE(gongs->validPassword.empty());
-    for (char c : gongs->validPassword) {
-        Level025Gong* gong = gongs->GongForDigit(c);
-        ASSERT_NE(gong, nullptr) << "no gong for '" << c << "'";
-        EXPECT_EQ(gong->passwordChar, std::string(1, c));
-        EXPECT_EQ(gong->levelController.Get(), gongs);
+// The linter holds the room to its order: every symbol of it has its gong, carrying that very symbol; an
+// order naming a missing gong, or a gong marked with another's symbol, is a problem naming the object.
+TEST_F(Room025Test, LintHoldsTheOrderToItsGongs) {
+    struct Case {
+        const char* path;
+        const char* problem; // empty: none
+    };
+    const Case cases[] = {
+        {"rooms/room025/room025.json", ""},
+        {"rooms/test/room025_missing_gong.json", "Level025Controller: validPassword: '9' has no gong"},
+        {"rooms/test/room025_wrong_mark.json",
+         "Level025Controller: _gongs[3]: its passwordChar is '1', not '3'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        eng::LoadErrors errors = engine->Templates().Validate(c.path);
+        if (!*c.problem) {
+            EXPECT_TRUE(errors.Empty()) << errors.Joined();
+            continue;
+        }
+        ASSERT_EQ(errors.messages.size(), 1u) << errors.Joined();
+        EXPECT_NE(errors.messages[0].find(c.problem), std::string::npos) << errors.messages[0];
+        EXPECT_NE(errors.messages[0].find("object '/Room025'"), std::string::npos) << errors.messages[0];
     }
 }
 

@@ -11,6 +11,8 @@
 #include "game/shell/Events.h"
 #include "game/shell/room/LevelController.h"
 
+#include <fmt/format.h>
+
 namespace vr {
 
 void Level025Controller::Register(eng::Registry& r) {
@@ -22,7 +24,20 @@ void Level025Controller::Register(eng::Registry& r) {
         .Field("errorSound", &Level025Controller::errorSound)
         .Field("progressLights", &Level025Controller::progressLights)
         .Method("EnterPassword", &Level025Controller::EnterPassword)
-        .Method("Solve", &Level025Controller::Solve);
+        .Method("Solve", &Level025Controller::Solve)
+        .Check(&Level025Controller::CheckGongs);
+}
+
+void Level025Controller::CheckGongs(std::vector<std::string>& problems) const {
+    for (char c : validPassword) {
+        const Level025Gong* gong = GongForDigit(c);
+        if (!gong)
+            problems.push_back(fmt::format("validPassword: '{}' has no gong in _gongs (a digit below {})", c,
+                                           _gongs.size()));
+        else if (gong->passwordChar != std::string(1, c))
+            problems.push_back(
+                fmt::format("_gongs[{}]: its passwordChar is '{}', not '{}'", c, gong->passwordChar, c));
+    }
 }
 
 void Level025Controller::Start() {

@@ -37,6 +37,8 @@ public:
     void Solve();
     /// The gong whose index is the decimal digit `c`, or null when there is none.
     Level025Gong* GongForDigit(char c) const;
+    /// For the linter: every symbol of the order has its gong, marked with that symbol.
+    void CheckGongs(std::vector<std::string>& problems) const;
     /// True from the moment the whole order has been struck.
     bool IsSolved() const { return _done; }
 
