@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "RoomFixture.h"
 #include "game/help/Hint.h"
 #include "game/help/HintsController.h"
 #include "game/shell/Events.h"
@@ -11,30 +11,10 @@ namespace {
 const std::string ROOM = "/Main/SceneContainer/Rooms/Room011/";
 
 /// Room 11's hint layer, placed as the loader places the room.
-class Room011HintsTest : public GameFixture {
+class Room011HintsTest : public RoomFixture {
 protected:
-    std::shared_ptr<LevelsPack> pack = std::make_shared<LevelsPack>(
-        "Room011HintsTestPack", "", std::vector<std::string>{"rooms/room011/room011.json", "rooms/b.json"});
-    HintsController* hints = nullptr;
-
-    void SetUp() override {
-        GameFixture::SetUp();
-        RunSeconds(0.6f);
-        eng::GameObject* room = PlaceRoomTemplate("rooms/room011/room011.json");
-        ASSERT_NE(room, nullptr);
-        OnLevelLoadedEvent::Trigger(pack.get());
-        RunFrames(2);
-        hints = Find(ROOM + "Hints")->GetComponent<HintsController>();
-    }
-
-    /// The names of the steps the room would show on the next request.
-    std::string Offered() const {
-        std::string names;
-        for (const eng::Ref<Hint>& h : hints->_hints)
-            if (h && h->Available() && !h->Visible())
-                names += (names.empty() ? "" : " ") + h->GetGameObject().Name();
-        return names;
-    }
+    Room011HintsTest() : RoomFixture("011") {}
+    std::string Offered() const { return OfferedHints(); }
 };
 
 // One step at a time follows the player, also one who puts the mask on first: the mask is offered only once

@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "RoomFixture.h"
 #include "game/help/Hint.h"
 #include "game/help/HintsController.h"
 #include "game/shell/Events.h"
@@ -11,27 +11,10 @@ namespace {
 const std::string kHouse = "/Main/SceneContainer/Rooms/Room018/House/";
 
 /// Room 18's hint layer: which step the room offers as the player goes through it in an order of their own.
-class Room018HintsTest : public GameFixture {
+class Room018HintsTest : public RoomFixture {
 protected:
-    HintsController* hints = nullptr;
-    std::shared_ptr<LevelsPack> pack = std::make_shared<LevelsPack>(
-        "Room018HintsTestPack", "", std::vector<std::string>{"rooms/room018/room018.json", "rooms/b.json"});
-
-    void SetUp() override {
-        GameFixture::SetUp();
-        eng::GameObject* room = PlaceRoomTemplate("rooms/room018/room018.json");
-        ASSERT_NE(room, nullptr);
-        OnLevelLoadedEvent::Trigger(pack.get());
-        RunSeconds(1);
-        hints = Find("/Main/SceneContainer/Rooms/Room018/Hints")->GetComponent<HintsController>();
-    }
-
-    /// The name of the step the next request would show, or "" when none fits.
-    std::string Offered() const {
-        for (const eng::Ref<Hint>& h : hints->_hints)
-            if (h && h->Available() && !h->Visible()) return h->GetGameObject().Name();
-        return "";
-    }
+    Room018HintsTest() : RoomFixture("018") {}
+    std::string Offered() const { return NextHint(); }
 };
 
 // Each moment offers the one step that fits it, nothing while the room moves by itself, and never a step

@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "RoomFixture.h"
 #include "game/help/Hint.h"
 #include "game/help/HintsController.h"
 #include "game/shell/Events.h"
@@ -12,27 +12,10 @@ const std::string kRoom = "/Main/SceneContainer/Rooms/Room020/";
 const std::string kKeys = "/Main/KeyboardWrapper/Overlay/Panel/Keys/";
 
 /// Room 20's hint layer: which step the room offers as the player goes through it in an order of their own.
-class Room020HintsTest : public GameFixture {
+class Room020HintsTest : public RoomFixture {
 protected:
-    HintsController* hints = nullptr;
-    std::shared_ptr<LevelsPack> pack = std::make_shared<LevelsPack>(
-        "Room020HintsTestPack", "", std::vector<std::string>{"rooms/room020/room020.json", "rooms/b.json"});
-
-    void SetUp() override {
-        GameFixture::SetUp();
-        eng::GameObject* room = PlaceRoomTemplate("rooms/room020/room020.json");
-        ASSERT_NE(room, nullptr);
-        OnLevelLoadedEvent::Trigger(pack.get());
-        RunSeconds(1);
-        hints = Find(kRoom + "Hints")->GetComponent<HintsController>();
-    }
-
-    /// The name of the step the next request would show, or "" when none fits.
-    std::string Offered() const {
-        for (const eng::Ref<Hint>& h : hints->_hints)
-            if (h && h->Available() && !h->Visible()) return h->GetGameObject().Name();
-        return "";
-    }
+    Room020HintsTest() : RoomFixture("020") {}
+    std::string Offered() const { return NextHint(); }
 };
 
 // Each moment offers the one step that fits it: the print only once the code's file is fully on the screen

@@ -1,6 +1,8 @@
 #pragma once
 #include "GameFixture.h"
 #include "engine/bus/EventBus.h"
+#include "game/help/Hint.h"
+#include "game/help/HintsController.h"
 #include "game/interaction/Entity.h"
 #include "game/interaction/InventoryController.h"
 #include "game/shell/Events.h"
@@ -57,6 +59,22 @@ protected:
     Entity* Item(const std::string& name) {
         if (!items.count(name)) items[name] = Part(name)->GetComponent<Entity>();
         return items[name].Get();
+    }
+    /// The names of the hint steps the room would show on the next request, in list order.
+    std::string OfferedHints() const {
+        std::string names;
+        eng::Transform* layer = room ? room->GetTransform().Find("Hints") : nullptr;
+        HintsController* hints = layer ? layer->GetGameObject().GetComponent<HintsController>() : nullptr;
+        if (!hints) return "(the room has no hint layer)";
+        for (const eng::Ref<Hint>& h : hints->_hints)
+            if (h && h->Available() && !h->Visible())
+                names += (names.empty() ? "" : " ") + h->GetGameObject().Name();
+        return names;
+    }
+    /// The step the next hint request would show, or "" when none fits.
+    std::string NextHint() const {
+        const std::string all = OfferedHints();
+        return all.substr(0, all.find(' '));
     }
     /// True while the item sits in a cell of the inventory bar.
     bool InBar(const std::string& name) {
