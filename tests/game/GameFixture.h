@@ -3,9 +3,16 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "engine/app/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Template.h"
 #include "game/GameTypes.h"
+#include "game/audio/AudioManager.h"
+#include "game/interaction/Cell.h"
+#include "game/interaction/Entity.h"
+#include "game/interaction/InventoryController.h"
+#include "game/shell/GameManager.h"
 
 #include <filesystem>
 #include <functional>
@@ -103,6 +110,27 @@ protected:
     ScriptRunner::Result Tap(const std::string& target) { return Play("tap " + target); }
 
     eng::GameObject* Find(const std::string& nameOrPath) const { return runner->FindTarget(nameOrPath); }
+
+    /// The inventory bar of the in-room screen.
+    InventoryController& Bar() { return *GameManager::Instance()->GetInventoryController(); }
+    /// Selects the bar's cell holding the item of this object name (nothing for an empty name).
+    void Select(const std::string& name) {
+        Bar().Deselect();
+        for (auto& c : Bar().cells)
+            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) c->SetSelected(true);
+    }
+    /// True while an item of this object name sits in the bar.
+    bool InBar(const std::string& name) {
+        for (auto& c : Bar().cells)
+            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) return true;
+        return false;
+    }
+    /// True while one of the sound player's sources plays `clip`.
+    bool Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
+        for (auto& source : AudioManager::Instance()->Sources())
+            if (source && source->IsPlaying() && source->Clip() == clip) return true;
+        return false;
+    }
 
     /// Places a room template under the rooms container, as the loader does; null (and a failure naming the
     /// load errors) when it cannot be built.

@@ -54,7 +54,6 @@ protected:
     }
 
     Entity* Item(const std::string& name) { return items[name].Get(); }
-    InventoryController& Bar() { return *GameManager::Instance()->GetInventoryController(); }
     Cell* CellAt(int index) { return Bar().cells[size_t(index)].Get(); }
     std::string CellPath(int index) {
         return std::string(kScreen) + "/BottomBar/Cells/Cell" + std::to_string(index + 1);

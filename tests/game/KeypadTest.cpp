@@ -59,12 +59,6 @@ protected:
         }
     }
 
-    bool Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) return true;
-        return false;
-    }
-
     bool OverlayShown() { return Find("/Main/KeyboardWrapper/Overlay")->ActiveInHierarchy(); }
 };
 

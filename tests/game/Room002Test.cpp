@@ -44,7 +44,6 @@ protected:
         key = Find(kRoom + "/Key")->GetComponent<Entity>();
     }
 
-    InventoryController& Bar() { return *GameManager::Instance()->GetInventoryController(); }
     bool KeyTappable() { return key->GetComponent<eng::Collider2D>()->Enabled(); }
     std::string RoomState() { return room->GetComponent<eng::Animator>()->CurrentStateName(0); }
     eng::Vec2 ScreenAt(float x) { return eng::Camera::Main()->WorldToScreenPoint({x, -2.75f, 0}); }

@@ -59,7 +59,6 @@ protected:
         completed = 0;
     }
 
-    InventoryController& Bar() { return *GameManager::Instance()->GetInventoryController(); }
     eng::Animator& Anim() { return *room->GetComponent<eng::Animator>(); }
     eng::GameObject* Door(const std::string& name) { return Find(kRoom + "/Exit/" + name); }
     bool DoorTappable(const std::string& name) {

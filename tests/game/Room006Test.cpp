@@ -52,23 +52,11 @@ protected:
 
     float CannonX() { return canon->GetTransform().Position().x; }
     Entity* Item(const char* name) { return Find(At(name))->GetComponent<Entity>(); }
-    InventoryController& Bar() { return *GameManager::Instance()->GetInventoryController(); }
     /// Puts both items into the bar at once (the ball first).
     void TakeItems() {
         Item("CannonBall")->Push(0);
         Item("Matches")->Push(0);
         RunFrames(1);
-    }
-    /// Selects the bar's cell holding the item of this name (nothing for an empty name).
-    void Select(const std::string& name) {
-        Bar().Deselect();
-        for (auto& c : Bar().cells)
-            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) c->SetSelected(true);
-    }
-    bool InBar(const std::string& name) {
-        for (auto& c : Bar().cells)
-            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) return true;
-        return false;
     }
     void RollIntoPlace() {
         engine->GetInput().InjectKey("Left", true);

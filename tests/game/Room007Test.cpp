@@ -52,21 +52,9 @@ protected:
         GameFixture::TearDown();
     }
 
-    InventoryController& Bar() { return *GameManager::Instance()->GetInventoryController(); }
     void Take(const char* path) {
         Find(At(path))->GetComponent<Entity>()->Push(0);
         RunFrames(1);
-    }
-    /// Selects the bar's cell holding the item of this name (nothing for an empty name).
-    void Select(const std::string& name) {
-        Bar().Deselect();
-        for (auto& c : Bar().cells)
-            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) c->SetSelected(true);
-    }
-    bool InBar(const std::string& name) {
-        for (auto& c : Bar().cells)
-            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) return true;
-        return false;
     }
     /// Shows the cellar at once.
     void Downstairs() { Find(At(""))->GetTransform().SetLocalPosition({0, 6, 0}); }

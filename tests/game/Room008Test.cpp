@@ -43,11 +43,6 @@ protected:
     float Alpha(const char* path) {
         return Find(At(path))->GetComponent<eng::SpriteRenderer>()->GetColor().a;
     }
-    bool Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) return true;
-        return false;
-    }
 };
 
 // One flip: five stutters with waits of 0.05 + 0.01 i each way, then the lights settle the other way round;

@@ -56,7 +56,6 @@ protected:
         PlaceRoom();
     }
 
-    InventoryController& Bar() { return *GameManager::Instance()->GetInventoryController(); }
     /// Puts the room's key and mop in the bar at once, wherever they lie.
     void TakeKeyAndMop() {
         Find(kRoom + "Crate/Key")->GetComponent<Entity>()->Push(0);
@@ -68,11 +67,6 @@ protected:
         Bar().Deselect();
         for (auto& c : Bar().cells)
             if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) c->SetSelected(true);
-    }
-    bool InBar(const std::string& name) {
-        for (auto& c : Bar().cells)
-            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) return true;
-        return false;
     }
     std::string State(const std::string& path) {
         return Find(kRoom + path)->GetComponent<eng::Animator>()->CurrentStateName();

@@ -77,21 +77,9 @@ protected:
         RunSeconds(0.6f);
     }
 
-    InventoryController& Bar() { return *GameManager::Instance()->GetInventoryController(); }
     void Take(const std::string& path) {
         Find(At(path))->GetComponent<Entity>()->Push(0);
         RunFrames(1);
-    }
-    /// Selects the bar's cell holding the item of this name (nothing for an empty name).
-    void Select(const std::string& name) {
-        Bar().Deselect();
-        for (auto& c : Bar().cells)
-            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) c->SetSelected(true);
-    }
-    bool InBar(const std::string& name) {
-        for (auto& c : Bar().cells)
-            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) return true;
-        return false;
     }
 };
 

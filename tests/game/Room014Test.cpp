@@ -49,26 +49,9 @@ protected:
         GameFixture::TearDown();
     }
 
-    InventoryController& Bar() { return *GameManager::Instance()->GetInventoryController(); }
     void Take(const char* path) {
         Find(At(path))->GetComponent<Entity>()->Push(0);
         RunSeconds(1);
-    }
-    /// Selects the bar's cell holding the item of this name (nothing for an empty name).
-    void Select(const std::string& name) {
-        Bar().Deselect();
-        for (auto& c : Bar().cells)
-            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) c->SetSelected(true);
-    }
-    bool InBar(const std::string& name) {
-        for (auto& c : Bar().cells)
-            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) return true;
-        return false;
-    }
-    bool Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) return true;
-        return false;
     }
     std::string State(const char* path) {
         return Find(At(path))->GetComponent<eng::Animator>()->CurrentStateName();

@@ -49,7 +49,6 @@ protected:
         GameFixture::TearDown();
     }
 
-    InventoryController& Bar() { return *GameManager::Instance()->GetInventoryController(); }
     float WrapAlpha(const std::string& side) {
         return Find(kRoom + "/Tape/Wrap" + side)->GetComponent<eng::SpriteRenderer>()->GetColor().a;
     }
