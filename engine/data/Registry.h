@@ -4,6 +4,8 @@
 #include "engine/data/FieldContext.h"
 #include "engine/data/MethodArg.h"
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -206,6 +208,72 @@ template <class A> struct AssetTypeOf<std::vector<std::shared_ptr<A>>> {
     static std::type_index Get() { return typeid(A); }
 };
 
+// [SECTION] Type-erased members
+// Registering a field or a method compiles one small accessor per component type; the readers and callers
+// behind them are compiled once per field type or once in all, however many components name them.
+
+namespace detail {
+/// A data member pointer with its class erased (an offset from the component).
+using MemberBytes = std::array<unsigned char, sizeof(int Component::*)>;
+/// A member function pointer with its class erased.
+using MethodBytes = std::array<unsigned char, sizeof(void (Component::*)())>;
+
+template <class M> MemberBytes ErasedMember(M member) {
+    static_assert(sizeof(M) == sizeof(MemberBytes));
+    MemberBytes b;
+    std::memcpy(b.data(), &member, sizeof member);
+    return b;
+}
+template <class P> MethodBytes ErasedMethod(P fn) {
+    static_assert(sizeof(P) == sizeof(MethodBytes));
+    MethodBytes b;
+    std::memcpy(b.data(), &fn, sizeof fn);
+    return b;
+}
+
+template <class T, class F> F& MemberOf(Component& c, const MemberBytes& bytes) {
+    F T::*member;
+    std::memcpy(&member, bytes.data(), sizeof member);
+    return static_cast<T&>(c).*member;
+}
+
+/// Reads one field of type F from data into whichever component the accessor reaches.
+template <class F> struct MemberReader {
+    F& (*access)(Component&, const MemberBytes&);
+    MemberBytes member;
+    void operator()(Component& c, const Json& j, FieldContext& ctx) const {
+        Ref<Component> self(&c);
+        FieldTraits<F>::Read(
+            j, [self, access = access, member = member]() -> F& { return access(*self.Get(), member); }, ctx);
+    }
+};
+
+template <class T, class P> void CallMember(Component& c, const MethodBytes& bytes, const MethodArg& a) {
+    P fn;
+    std::memcpy(&fn, bytes.data(), sizeof fn);
+    T& t = static_cast<T&>(c);
+    if constexpr (std::is_same_v<P, void (T::*)()>)
+        (t.*fn)();
+    else if constexpr (std::is_same_v<P, void (T::*)(int)>)
+        (t.*fn)(a.i);
+    else if constexpr (std::is_same_v<P, void (T::*)(float)>)
+        (t.*fn)(a.f);
+    else if constexpr (std::is_same_v<P, void (T::*)(bool)>)
+        (t.*fn)(a.b);
+    else if constexpr (std::is_same_v<P, void (T::*)(const std::string&)>)
+        (t.*fn)(a.s);
+    else
+        (t.*fn)(a.obj.Get());
+}
+
+/// Calls one registered method of whichever component it is given.
+struct MethodCaller {
+    void (*call)(Component&, const MethodBytes&, const MethodArg&);
+    MethodBytes fn;
+    void operator()(Component& c, const MethodArg& a) const { call(c, fn, a); }
+};
+} // namespace detail
+
 // [SECTION] Registration
 
 class Registry;
@@ -226,11 +294,7 @@ public:
         f.assetType = AssetTypeOf<F>::Get();
         if constexpr (detail::IsRef<F>::value && !std::is_same_v<F, Ref<GameObject>>)
             f.detail = detail::ComponentTypeNameOf(typeid(typename detail::RefTarget<F>::type));
-        f.read = [member](Component& c, const Json& j, FieldContext& ctx) {
-            Ref<Component> self(&c);
-            FieldTraits<F>::Read(
-                j, [self, member]() -> F& { return static_cast<T*>(self.Get())->*member; }, ctx);
-        };
+        f.read = detail::MemberReader<F>{&detail::MemberOf<T, F>, detail::ErasedMember(member)};
         Push(std::move(f));
         return *this;
     }
@@ -285,20 +349,19 @@ public:
     }
 
     TypeBuilder& Method(std::string name, void (T::*fn)()) {
-        return Add(std::move(name), MethodArg::Kind::None, [fn](T& t, const MethodArg&) { (t.*fn)(); });
+        return Add(std::move(name), MethodArg::Kind::None, fn);
     }
     TypeBuilder& Method(std::string name, void (T::*fn)(int)) {
-        return Add(std::move(name), MethodArg::Kind::Int, [fn](T& t, const MethodArg& a) { (t.*fn)(a.i); });
+        return Add(std::move(name), MethodArg::Kind::Int, fn);
     }
     TypeBuilder& Method(std::string name, void (T::*fn)(float)) {
-        return Add(std::move(name), MethodArg::Kind::Float, [fn](T& t, const MethodArg& a) { (t.*fn)(a.f); });
+        return Add(std::move(name), MethodArg::Kind::Float, fn);
     }
     TypeBuilder& Method(std::string name, void (T::*fn)(bool)) {
-        return Add(std::move(name), MethodArg::Kind::Bool, [fn](T& t, const MethodArg& a) { (t.*fn)(a.b); });
+        return Add(std::move(name), MethodArg::Kind::Bool, fn);
     }
     TypeBuilder& Method(std::string name, void (T::*fn)(const std::string&)) {
-        return Add(std::move(name), MethodArg::Kind::String,
-                   [fn](T& t, const MethodArg& a) { (t.*fn)(a.s); });
+        return Add(std::move(name), MethodArg::Kind::String, fn);
     }
     /// Gives the linter a check of a built instance: `fn` appends one message a problem.
     TypeBuilder& Check(void (T::*fn)(std::vector<std::string>&) const) {
@@ -308,8 +371,7 @@ public:
         return *this;
     }
     TypeBuilder& Method(std::string name, void (T::*fn)(GameObject*)) {
-        return Add(std::move(name), MethodArg::Kind::Object,
-                   [fn](T& t, const MethodArg& a) { (t.*fn)(a.obj.Get()); });
+        return Add(std::move(name), MethodArg::Kind::Object, fn);
     }
 
 private:
@@ -319,9 +381,9 @@ private:
             throw std::logic_error(_type.name + ": the field name '" + f.name + "' is reserved");
         _type.fields.push_back(std::move(f));
     }
-    TypeBuilder& Add(std::string name, MethodArg::Kind kind, std::function<void(T&, const MethodArg&)> fn) {
-        _type.methods.push_back(
-            {std::move(name), kind, [fn](Component& c, const MethodArg& a) { fn(static_cast<T&>(c), a); }});
+    template <class P> TypeBuilder& Add(std::string name, MethodArg::Kind kind, P fn) {
+        _type.methods.push_back({std::move(name), kind,
+                                 detail::MethodCaller{&detail::CallMember<T, P>, detail::ErasedMethod(fn)}});
         return *this;
     }
     Registry& _registry;
