@@ -95,6 +95,22 @@ const TypeInfo* Registry::Find(std::type_index cpp) const {
     return it == _byCpp.end() ? nullptr : it->second;
 }
 
+TypeInfo& Registry::AddType(std::string name, std::type_index cpp, std::unique_ptr<Component> (*create)()) {
+    if (FindMutable(name)) {
+        _scratch = TypeInfo{};
+        return _scratch;
+    }
+    auto t = std::make_unique<TypeInfo>();
+    t->name = std::move(name);
+    t->cppType = cpp;
+    if (create) t->create = create;
+    TypeInfo& ref = *t;
+    _byCpp[t->cppType] = t.get();
+    _byName[ref.name] = t.get();
+    _types.push_back(std::move(t));
+    return ref;
+}
+
 TypeInfo* Registry::FindMutable(std::string_view name) {
     auto it = _byName.find(std::string(name));
     return it == _byName.end() ? nullptr : it->second;
@@ -161,13 +177,30 @@ bool ReadColor(const Json& j, Color& out) {
     return true;
 }
 
+void ResolveRef(FieldContext& ctx, std::string path, std::function<void*()> where,
+                std::string (*assign)(void* ref, GameObject* go)) {
+    ctx.ResolveObject(std::move(path),
+                      [where = std::move(where), assign](GameObject* go) { return assign(where(), go); });
+}
+
+std::function<void*()> ElementOf(std::function<void*()> vector, size_t i,
+                                 void* (*at)(void* vector, size_t i)) {
+    return [vector = std::move(vector), i, at]() { return at(vector(), i); };
+}
+
+void MemberReader::operator()(Component& c, const Json& j, FieldContext& ctx) const {
+    Ref<Component> self(&c);
+    read(
+        j, [self, address = address, member = member]() { return address(*self.Get(), member); }, ctx);
+}
+
 std::string ComponentTypeNameOf(std::type_index t) {
     if (const TypeInfo* info = Registry::Instance().Find(t)) return info->name;
     return t.name();
 }
 
 static bool ReadConstant(const Json& j, MethodArg& out, FieldContext& ctx,
-                         std::function<CallbackList&()> slot, size_t index) {
+                         const FieldSlot<CallbackList>& slot, size_t index) {
     if (ReadScalarArg(j, out)) return true;
     if (j.is_object() && j.contains("object") && j["object"].is_string()) {
         out.kind = MethodArg::Kind::Object;
@@ -183,7 +216,7 @@ static bool ReadConstant(const Json& j, MethodArg& out, FieldContext& ctx,
     return true;
 }
 
-void ReadCallbacks(std::function<CallbackList&()> slot, const Json& j, FieldContext& ctx) {
+void ReadCallbacks(const FieldSlot<CallbackList>& slot, const Json& j, FieldContext& ctx) {
     if (!j.is_array()) {
         ctx.Error(std::string("expected an array of calls, got ") + JsonTypeName(j));
         return;

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/data/CallbackList.h"
 #include "engine/data/FieldContext.h"
+#include "engine/data/FieldSlot.h"
 #include "engine/data/MethodArg.h"
 
 #include <array>
@@ -92,8 +93,28 @@ const char* JsonTypeName(const Json& j);
 void WrongType(FieldContext& ctx, const char* expected, const Json& j);
 bool ReadVec(const Json& j, float* out, int minCount, int maxCount);
 bool ReadColor(const Json& j, Color& out);
-void ReadCallbacks(std::function<CallbackList&()> slot, const Json& j, FieldContext& ctx);
 std::string ComponentTypeNameOf(std::type_index t);
+void ReadCallbacks(const FieldSlot<CallbackList>& slot, const Json& j, FieldContext& ctx);
+/// Resolves `path` once the tree exists and lets `assign` store the object found into the Ref at `where`.
+void ResolveRef(FieldContext& ctx, std::string path, std::function<void*()> where,
+                std::string (*assign)(void* ref, GameObject* go));
+/// The place of element `i` of the vector at `vector`.
+std::function<void*()> ElementOf(std::function<void*()> vector, size_t i,
+                                 void* (*at)(void* vector, size_t i));
+template <class E> void* ElementAddress(void* vector, size_t i) {
+    return &(*static_cast<std::vector<E>*>(vector))[i];
+}
+/// Stores `go` (or its component X) into a Ref<X>; an error text when the object has no X.
+template <class X> std::string AssignRef(void* ref, GameObject* go) {
+    if constexpr (std::is_same_v<X, GameObject>) {
+        *static_cast<Ref<GameObject>*>(ref) = go;
+    } else {
+        X* c = go->GetComponent<X>();
+        if (!c) return "object '" + go->Name() + "' has no " + ComponentTypeNameOf(typeid(X));
+        *static_cast<Ref<X>*>(ref) = c;
+    }
+    return {};
+}
 } // namespace detail
 
 /// Reads a constant method argument written in data (a bool, an integer, a number or a string).
@@ -135,7 +156,7 @@ template <class F> struct FieldTraits {
     }
 
     /// Reads `j` into `out`; the setter may be called later (references resolve after the tree exists).
-    static void Read(const Json& j, std::function<F&()> slot, FieldContext& ctx) {
+    static void Read(const Json& j, const FieldSlot<F>& slot, FieldContext& ctx) {
         auto wrong = [&](const char* expected) { detail::WrongType(ctx, expected, j); };
         if constexpr (std::is_same_v<F, bool>) {
             if (!j.is_boolean()) return wrong("true or false");
@@ -161,23 +182,11 @@ template <class F> struct FieldTraits {
             Color c;
             if (!detail::ReadColor(j, c)) return wrong("a colour [r, g, b, a] or \"#rrggbb[aa]\"");
             slot() = c;
-        } else if constexpr (std::is_same_v<F, Ref<GameObject>>) {
-            if (j.is_null()) return;
-            if (!j.is_string()) return wrong("an object path");
-            ctx.ResolveObject(j.get<std::string>(), [slot](GameObject* go) {
-                slot() = go;
-                return std::string();
-            });
         } else if constexpr (detail::IsRef<F>::value) {
-            using T = typename detail::RefTarget<F>::type;
             if (j.is_null()) return;
             if (!j.is_string()) return wrong("an object path");
-            ctx.ResolveObject(j.get<std::string>(), [slot](GameObject* go) {
-                T* c = go->GetComponent<T>();
-                if (!c) return "object '" + go->Name() + "' has no " + detail::ComponentTypeNameOf(typeid(T));
-                slot() = c;
-                return std::string();
-            });
+            detail::ResolveRef(ctx, j.get<std::string>(), slot.Erased(),
+                               &detail::AssignRef<typename detail::RefTarget<F>::type>);
         } else if constexpr (detail::IsShared<F>::value) {
             using A = typename F::element_type;
             if (j.is_null()) return;
@@ -191,7 +200,7 @@ template <class F> struct FieldTraits {
             slot().assign(j.size(), E{});
             for (size_t i = 0; i < j.size(); ++i)
                 FieldTraits<E>::Read(
-                    j[i], [slot, i]() -> E& { return slot()[i]; }, ctx);
+                    j[i], FieldSlot<E>(detail::ElementOf(slot.Erased(), i, &detail::ElementAddress<E>)), ctx);
         } else if constexpr (std::is_same_v<F, Json>) {
             slot() = j;
         }
@@ -231,22 +240,40 @@ template <class P> MethodBytes ErasedMethod(P fn) {
     return b;
 }
 
-template <class T, class F> F& MemberOf(Component& c, const MemberBytes& bytes) {
+template <class T, class F> void* MemberAddress(Component& c, const MemberBytes& bytes) {
     F T::*member;
     std::memcpy(&member, bytes.data(), sizeof member);
-    return static_cast<T&>(c).*member;
+    return &(static_cast<T&>(c).*member);
 }
 
-/// Reads one field of type F from data into whichever component the accessor reaches.
-template <class F> struct MemberReader {
-    F& (*access)(Component&, const MemberBytes&);
+template <class F> void ReadErased(const Json& j, const std::function<void*()>& where, FieldContext& ctx) {
+    FieldTraits<F>::Read(j, FieldSlot<F>(where), ctx);
+}
+
+/// Reads one registered field from data into whichever component it is given.
+struct MemberReader {
+    void* (*address)(Component&, const MemberBytes&);
+    void (*read)(const Json&, const std::function<void*()>&, FieldContext&);
     MemberBytes member;
-    void operator()(Component& c, const Json& j, FieldContext& ctx) const {
-        Ref<Component> self(&c);
-        FieldTraits<F>::Read(
-            j, [self, access = access, member = member]() -> F& { return access(*self.Get(), member); }, ctx);
-    }
+    void operator()(Component& c, const Json& j, FieldContext& ctx) const;
 };
+
+/// What a field of type F is to the loader and the linter (everything but how to reach it).
+template <class F> FieldInfo DescribeField(std::string name, MemberReader reader) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = FieldTraits<F>::Kind();
+    if constexpr (IsVector<F>::value) f.elementKind = FieldTraits<typename F::value_type>::Kind();
+    f.assetType = AssetTypeOf<F>::Get();
+    if constexpr (IsRef<F>::value && !std::is_same_v<F, Ref<GameObject>>)
+        f.detail = ComponentTypeNameOf(typeid(typename RefTarget<F>::type));
+    f.read = reader;
+    return f;
+}
+
+template <class T> std::unique_ptr<Component> CreateComponent() {
+    return std::unique_ptr<Component>(new T());
+}
 
 template <class T, class P> void CallMember(Component& c, const MethodBytes& bytes, const MethodArg& a) {
     P fn;
@@ -287,15 +314,8 @@ public:
     template <class B> TypeBuilder& Base();
 
     template <class F> TypeBuilder& Field(std::string name, F T::*member) {
-        FieldInfo f;
-        f.name = std::move(name);
-        f.kind = FieldTraits<F>::Kind();
-        if constexpr (detail::IsVector<F>::value) f.elementKind = FieldTraits<typename F::value_type>::Kind();
-        f.assetType = AssetTypeOf<F>::Get();
-        if constexpr (detail::IsRef<F>::value && !std::is_same_v<F, Ref<GameObject>>)
-            f.detail = detail::ComponentTypeNameOf(typeid(typename detail::RefTarget<F>::type));
-        f.read = detail::MemberReader<F>{&detail::MemberOf<T, F>, detail::ErasedMember(member)};
-        Push(std::move(f));
+        Push(detail::DescribeField<F>(std::move(name), {&detail::MemberAddress<T, F>, &detail::ReadErased<F>,
+                                                        detail::ErasedMember(member)}));
         return *this;
     }
 
@@ -397,20 +417,10 @@ public:
 
     /// Registers T under `name`; registering the same name again keeps the first declaration.
     template <class T> TypeBuilder<T> Add(std::string name) {
-        if (TypeInfo* existing = FindMutable(name)) {
-            _scratch = TypeInfo{};
-            return TypeBuilder<T>(*this, _scratch);
-        }
-        auto t = std::make_unique<TypeInfo>();
-        t->name = std::move(name);
-        t->cppType = typeid(T);
+        std::unique_ptr<Component> (*create)() = nullptr;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            t->create = [] { return std::unique_ptr<Component>(new T()); };
-        TypeInfo& ref = *t;
-        _byCpp[t->cppType] = t.get();
-        _byName[ref.name] = t.get();
-        _types.push_back(std::move(t));
-        return TypeBuilder<T>(*this, ref);
+            create = &detail::CreateComponent<T>;
+        return TypeBuilder<T>(*this, AddType(std::move(name), typeid(T), create));
     }
 
     const TypeInfo* Find(std::string_view name) const;
@@ -419,6 +429,8 @@ public:
     const std::vector<std::unique_ptr<TypeInfo>>& Types() const { return _types; }
 
 private:
+    /// The new type's entry; a scratch entry nobody reads when `name` is already registered.
+    TypeInfo& AddType(std::string name, std::type_index cpp, std::unique_ptr<Component> (*create)());
     TypeInfo* FindMutable(std::string_view name);
     std::vector<std::unique_ptr<TypeInfo>> _types;
     std::unordered_map<std::string, TypeInfo*> _byName;

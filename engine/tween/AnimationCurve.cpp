@@ -90,7 +90,7 @@ FieldKind FieldTraits<AnimationCurve>::Kind() {
     return FieldKind::Json;
 }
 
-void FieldTraits<AnimationCurve>::Read(const nlohmann::json& j, std::function<AnimationCurve&()> slot,
+void FieldTraits<AnimationCurve>::Read(const nlohmann::json& j, const FieldSlot<AnimationCurve>& slot,
                                        FieldContext& ctx) {
     std::string error;
     AnimationCurve curve;

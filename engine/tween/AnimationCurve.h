@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/data/FieldSlot.h"
+
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -45,7 +47,7 @@ template <class F> struct FieldTraits;
 /// Lets a registered component hold a curve field written as JSON keys in data.
 template <> struct FieldTraits<AnimationCurve> {
     static FieldKind Kind();
-    static void Read(const nlohmann::json& j, std::function<AnimationCurve&()> slot, FieldContext& ctx);
+    static void Read(const nlohmann::json& j, const FieldSlot<AnimationCurve>& slot, FieldContext& ctx);
 };
 
 } // namespace eng

@@ -153,7 +153,7 @@ FieldKind FieldTraits<Ease::Type>::Kind() {
     return FieldKind::Enum;
 }
 
-void FieldTraits<Ease::Type>::Read(const nlohmann::json& j, std::function<Ease::Type&()> slot,
+void FieldTraits<Ease::Type>::Read(const nlohmann::json& j, const FieldSlot<Ease::Type>& slot,
                                    FieldContext& ctx) {
     if (j.is_string())
         if (auto e = Ease::FromName(j.get<std::string>())) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/data/FieldSlot.h"
+
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -65,7 +67,7 @@ template <class F> struct FieldTraits;
 /// Lets a registered component hold an ease field written by name in data.
 template <> struct FieldTraits<Ease::Type> {
     static FieldKind Kind();
-    static void Read(const nlohmann::json& j, std::function<Ease::Type&()> slot, FieldContext& ctx);
+    static void Read(const nlohmann::json& j, const FieldSlot<Ease::Type>& slot, FieldContext& ctx);
 };
 
 } // namespace eng

@@ -36,7 +36,7 @@ FieldKind FieldTraits<vr::HintCurve>::Kind() {
     return FieldKind::Enum;
 }
 
-void FieldTraits<vr::HintCurve>::Read(const nlohmann::json& j, std::function<vr::HintCurve&()> slot,
+void FieldTraits<vr::HintCurve>::Read(const nlohmann::json& j, const FieldSlot<vr::HintCurve>& slot,
                                       FieldContext& ctx) {
     if (j.is_string())
         if (auto c = vr::HintCurve::FromName(j.get<std::string>())) {

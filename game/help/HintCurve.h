@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/data/FieldSlot.h"
 #include "engine/tween/Ease.h"
 
 #include <functional>
@@ -33,6 +34,6 @@ template <class F> struct FieldTraits;
 /// Lets a hint component hold a curve written by name in data.
 template <> struct FieldTraits<vr::HintCurve> {
     static FieldKind Kind();
-    static void Read(const nlohmann::json& j, std::function<vr::HintCurve&()> slot, FieldContext& ctx);
+    static void Read(const nlohmann::json& j, const FieldSlot<vr::HintCurve>& slot, FieldContext& ctx);
 };
 } // namespace eng
