@@ -95,6 +95,22 @@ const TypeInfo* Registry::Find(std::type_index cpp) const {
     return it == _byCpp.end() ? nullptr : it->second;
 }
 
+void TypeBuilderBase::Push(FieldInfo f) {
+    // "type" names the component in data and "enabled" switches it: no field may take either name.
+    if (f.name == "type" || f.name == "enabled")
+        throw std::logic_error(_type.name + ": the field name '" + f.name + "' is reserved");
+    _type.fields.push_back(std::move(f));
+}
+
+void TypeBuilderBase::PushField(std::string name, FieldInfo (*describe)(std::string, detail::MemberReader),
+                                const detail::MemberReader& reader) {
+    Push(describe(std::move(name), reader));
+}
+
+void TypeBuilderBase::PushMethod(std::string name, MethodArg::Kind kind, const detail::MethodCaller& caller) {
+    _type.methods.push_back({std::move(name), kind, caller});
+}
+
 TypeInfo& Registry::AddType(std::string name, std::type_index cpp, std::unique_ptr<Component> (*create)()) {
     if (FindMutable(name)) {
         _scratch = TypeInfo{};

@@ -305,17 +305,29 @@ struct MethodCaller {
 
 class Registry;
 
+/// What every type builder does whatever its component type (compiled once).
+class TypeBuilderBase {
+protected:
+    TypeBuilderBase(Registry& r, TypeInfo& t) : _registry(r), _type(t) {}
+    void Push(FieldInfo f);
+    void PushField(std::string name, FieldInfo (*describe)(std::string, detail::MemberReader),
+                   const detail::MemberReader& reader);
+    void PushMethod(std::string name, MethodArg::Kind kind, const detail::MethodCaller& caller);
+    Registry& _registry;
+    TypeInfo& _type;
+};
+
 /// Declares the fields and methods of one component type, chained: `.Field(...).Method(...)`.
-template <class T> class TypeBuilder {
+template <class T> class TypeBuilder : TypeBuilderBase {
 public:
-    TypeBuilder(Registry& r, TypeInfo& t) : _registry(r), _type(t) {}
+    TypeBuilder(Registry& r, TypeInfo& t) : TypeBuilderBase(r, t) {}
 
     /// Inherits the fields and methods of an already registered base type.
     template <class B> TypeBuilder& Base();
 
     template <class F> TypeBuilder& Field(std::string name, F T::*member) {
-        Push(detail::DescribeField<F>(std::move(name), {&detail::MemberAddress<T, F>, &detail::ReadErased<F>,
-                                                        detail::ErasedMember(member)}));
+        PushField(std::move(name), &detail::DescribeField<F>,
+                  {&detail::MemberAddress<T, F>, &detail::ReadErased<F>, detail::ErasedMember(member)});
         return *this;
     }
 
@@ -395,19 +407,10 @@ public:
     }
 
 private:
-    void Push(FieldInfo f) {
-        // "type" names the component in data and "enabled" switches it: no field may take either name.
-        if (f.name == "type" || f.name == "enabled")
-            throw std::logic_error(_type.name + ": the field name '" + f.name + "' is reserved");
-        _type.fields.push_back(std::move(f));
-    }
     template <class P> TypeBuilder& Add(std::string name, MethodArg::Kind kind, P fn) {
-        _type.methods.push_back({std::move(name), kind,
-                                 detail::MethodCaller{&detail::CallMember<T, P>, detail::ErasedMethod(fn)}});
+        PushMethod(std::move(name), kind, {&detail::CallMember<T, P>, detail::ErasedMethod(fn)});
         return *this;
     }
-    Registry& _registry;
-    TypeInfo& _type;
 };
 
 /// Every component type data can name, with its fields and methods.
