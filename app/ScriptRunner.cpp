@@ -208,11 +208,38 @@ void ScriptRunner::AddBuiltInVerbs() {
         r.PointerUp();
         return Ok();
     });
-    AddVerb("drag", 3, 6, "drag TARGET to TARGET [over SECONDS] | drag TARGET by DX DY [over SECONDS]",
+    AddVerb("drag", 3, 7,
+            "drag TARGET to TARGET [over SECONDS] | drag TARGET by DX DY [over SECONDS] | "
+            "drag TARGET around CENTRE by DEGREES [over SECONDS]",
             [seconds](ScriptRunner& r, Args a) {
                 Vec2 from, to;
                 std::string e;
                 size_t next;
+                if (a[1] == "around") {
+                    // Along a circle about CENTRE, through DEGREES (positive anticlockwise, several turns
+                    // allowed), at most 10 degrees a frame.
+                    Vec2 centre;
+                    float degrees;
+                    if (a.size() < 5 || a[3] != "by" || !ParseFloat(a[4], degrees))
+                        return Error("expected: drag TARGET around CENTRE by DEGREES [over SECONDS]");
+                    if (!r.ScreenPoint(a[0], from, e) || !r.ScreenPoint(a[2], centre, e)) return Fail(e);
+                    float over = 0.25f;
+                    if (a.size() > 5 && (a.size() != 7 || a[5] != "over" || !seconds(a[6], over)))
+                        return Error("expected 'over SECONDS' at the end of the drag");
+                    const Vec2 arm = from - centre;
+                    const float radius = std::hypot(arm.x, arm.y);
+                    if (radius < 1) return Fail("'" + a[0] + "' is at the centre of its circle");
+                    const float start = std::atan2(arm.y, arm.x);
+                    int steps = std::max(2, int(std::lround(over / r.GetEngine().GetClock().Step())));
+                    steps = std::max(steps, int(std::ceil(std::fabs(degrees) / 10)));
+                    r.PointerDown(from);
+                    for (int i = 1; i <= steps; ++i) {
+                        const float angle = start + degrees * (3.14159265f / 180) * float(i) / float(steps);
+                        r.PointerMove(centre + Vec2{std::cos(angle), std::sin(angle)} * radius);
+                    }
+                    r.PointerUp();
+                    return Ok();
+                }
                 if (a[1] == "to") {
                     if (a.size() != 3 && a.size() != 5)
                         return Error("expected: drag TARGET to TARGET [over SECONDS]");
