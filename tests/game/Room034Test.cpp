@@ -117,7 +117,9 @@ TEST_F(Room034Test, LiftSettlesOnlyWhenLetGoNearItsLowerLimit) {
         const bool settles = height < Level034Chain::PLACE_DISTANCE;
         EXPECT_EQ(chain->IsPlaced(), settles);
         EXPECT_EQ(Enabled("Shaft/Lift/Chain"), !settles);
-        if (!settles) EXPECT_NEAR(LiftY(), chain->bottomBounce + height, 1e-3f);
+        if (!settles) {
+            EXPECT_NEAR(LiftY(), chain->bottomBounce + height, 1e-3f);
+        }
     }
     EXPECT_EQ(completed, 0);
     EXPECT_FALSE(Enabled("Shaft/Lift/Exit"));
