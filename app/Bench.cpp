@@ -884,9 +884,8 @@ void RoomLoadBench(Table& table) {
     table.Add({"room load: longest frame of each sequence", Summarise(longest), "ms", 16.7});
 }
 
-/// The first rooms of the classic pack, the ones every new player goes through (rooms not made yet are
-/// skipped).
-constexpr int kFirstRooms = 30;
+/// The rooms of the classic pack measured: every one made so far (rooms not made yet are skipped quietly).
+constexpr int kMeasuredRooms = 125;
 
 /// Whether a room's template is there to load (rooms still being made are skipped, not failed).
 bool TemplateExists(const eng::Engine& e, const std::string& path) {
@@ -912,13 +911,10 @@ void FirstRoomsUpdateBench(Table& table) {
     }
     LoaderEvents events(engine.Bus());
     std::vector<double> medians;
-    for (int index = 0; index < kFirstRooms && index < pack->TotalLevelsCount(); ++index) {
+    for (int index = 0; index < kMeasuredRooms && index < pack->TotalLevelsCount(); ++index) {
         const std::string name = fmt::format("room {}: median update a frame", index + 1);
         const std::string path = pack->GetLevelPathByIndex(index);
-        if (!TemplateExists(engine, path)) {
-            table.Note(name, "skipped: no template yet");
-            continue;
-        }
+        if (!TemplateExists(engine, path)) continue;
         RoomLoad r = TimedRoomLoad(engine, events, [&pack, index, path] {
             OnLevelRequestedEvent::Trigger(pack.get(), index, path);
         });
@@ -935,7 +931,7 @@ void FirstRoomsUpdateBench(Table& table) {
                    fmt::format("{} objects in the scene", engine.GetScene().ObjectCount())});
     }
     if (!medians.empty())
-        table.Add({fmt::format("rooms 1-{}: the slowest room's median update", kFirstRooms),
+        table.Add({"every room: the slowest room's median update",
                    Summarise({*std::max_element(medians.begin(), medians.end())}), "ms", 0.5,
                    fmt::format("{} rooms measured", medians.size())});
 }
@@ -988,13 +984,10 @@ void SolutionFramesBench(Table& table) {
         std::filesystem::path(VR_SOURCE_ASSETS).parent_path() / "tests" / "solutions";
     int played = 0;
     std::vector<double> longest, longestDrawn;
-    for (int number = 1; number <= kFirstRooms; ++number) {
+    for (int number = 1; number <= kMeasuredRooms; ++number) {
         const std::string name = fmt::format("room {} solution: longest frame", number);
         const std::filesystem::path file = scripts / fmt::format("room{:03}.txt", number);
-        if (!std::filesystem::exists(file)) {
-            table.Note(name, "skipped: no solution script yet");
-            continue;
-        }
+        if (!std::filesystem::exists(file)) continue;
         std::vector<ScriptLine> lines, toPlay;
         std::string error;
         if (!Script::Load(file.string(), lines, error)) {
@@ -1041,10 +1034,10 @@ void SolutionFramesBench(Table& table) {
                                draws.median, draws.max)});
     }
     if (played > 0) {
-        table.Add({fmt::format("rooms 1-{} solutions: the longest frame of all", kFirstRooms),
+        table.Add({"every room's solution: the longest frame of all",
                    Summarise({*std::max_element(longest.begin(), longest.end())}), "ms", 4,
                    fmt::format("{} scripts played; all but drawing", played)});
-        table.Add({fmt::format("rooms 1-{} solutions:   with software drawing", kFirstRooms),
+        table.Add({"every room's solution:   with software drawing",
                    Summarise({*std::max_element(longestDrawn.begin(), longestDrawn.end())}), "ms", 0});
     }
 }
