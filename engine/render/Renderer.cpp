@@ -134,9 +134,13 @@ void Renderer::Blit(SDL_Texture* texture, const SDL_Rect& src, Rect piece, const
     if (p.flipX) piece.x = d.x + d.w - (piece.x - d.x) - piece.w;
     if (p.flipY) piece.y = d.y + d.h - (piece.y - d.y) - piece.h;
     SDL_FRect dst = ToSdl(piece, _height);
-    // Within a pixel of the texture's own size: draw pixel for pixel, the fast path of the software renderer.
-    if (p.rotation == 0 && std::fabs(dst.w - float(src.w)) < 1 && std::fabs(dst.h - float(src.h)) < 1)
-        dst = {std::round(dst.x), std::round(dst.y), float(src.w), float(src.h)};
+    // Unturned pieces are snapped to whole pixels by their edges: rounding the origin and the size apart (or
+    // leaving it to the renderer) leaves a gap between the pieces of a sliced picture. A picture drawn at its
+    // texture's size still lands pixel for pixel, the fast path of the software renderer.
+    if (p.rotation == 0) {
+        const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    }
     int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
     if (p.rotation == 0 && flip == 0) {
         SDL_RenderCopyF(_sdl, texture, &src, &dst);
