@@ -241,6 +241,29 @@ TEST_F(RenderFixture, SlicedDrawKeepsCornersAndStretchesTheRest) {
         ExpectColor(Pixel(c.at), c.expected);
 }
 
+// Narrower than its two borders and at fractional places, a sliced picture's squeezed borders still meet: no
+// column between them shows the background.
+TEST_F(RenderFixture, SlicedDrawSqueezedBelowItsBordersLeavesNoGap) {
+    auto frame = Pic("render/frame.svg");
+    ASSERT_TRUE(frame);
+    const float lefts[] = {100.4f, 100.5f, 100.7f};
+    float left = 0;
+    engine.GetRenderer().AddPass(10, [&](Renderer& r) {
+        DrawParams p;
+        p.dest = {left, 100.3f, 13.3f, 30};
+        r.DrawSliced(*frame, p);
+    });
+    for (float l : lefts) {
+        left = l;
+        engine.Step();
+        for (int x = 101; x <= 112; ++x) {
+            SCOPED_TRACE("left " + std::to_string(l) + ", column " + std::to_string(x));
+            const Color c = Pixel({float(x) + 0.5f, 115});
+            EXPECT_GT(c.r + c.g + c.b, 0.9f);
+        }
+    }
+}
+
 TEST_F(RenderFixture, PassesDrawAboveTheWorldInOrderAndClip) {
     Sprite("render/red.svg", {0, 0, 0});
     Renderer& r = engine.GetRenderer();
