@@ -50,6 +50,8 @@ void Level040Button::ResetState() {
 }
 
 void Level040Button::SwitchState(bool callInside) {
+    // A solved board stays lit.
+    if (controller && controller->IsSolved()) return;
     activated = !activated;
     if (eng::SpriteRenderer* glow = Glow()) {
         eng::tw::Kill(glow);
