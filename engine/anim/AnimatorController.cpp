@@ -361,7 +361,8 @@ static bool ReadJsonFile(const std::string& full, std::string& error, Json& out)
     ss << in.rdbuf();
     try {
         out = Json::parse(ss.str(), nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax errors, and numbers beyond double range (out_of_range), are both the file's fault.
         error = std::string("not valid JSON: ") + e.what();
         return false;
     }

@@ -21,7 +21,8 @@ static bool ParseJsonText(const std::string& text, Json& out, std::string& error
     try {
         out = Json::parse(text, nullptr, true, true);
         return true;
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax errors, and numbers beyond double range (out_of_range), are both the file's fault.
         error = std::string("not valid JSON: ") + e.what();
         return false;
     }

@@ -444,5 +444,10 @@ TEST_F(AnimatorTest, ControllerFilesLoadThroughResourcesAndShareClips) {
     engine.Run(30);
     EXPECT_EQ(animator->CurrentStateName(), "Opening");
     EXPECT_NEAR(X(), 5, 1e-3);
+
+    // A number beyond double range is the file's fault, reported like a syntax error (not an abort).
+    write("anims/huge.json", R"({"length": 1e400, "curves": []})");
+    EXPECT_FALSE(resources.Load<AnimationClip>("anims/huge.json", &error));
+    EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
     fs::remove_all(dir);
 }

@@ -127,6 +127,7 @@ TEST_F(TemplateTest, ErrorsNameFileObjectAndFieldAndLeaveNothingBehind) {
          "missing asset 'templates/none.json'"},
         {R"({"name":"R","children":[{"template":"templates/loop.json"}]})", "includes itself"},
         {R"({"name":"R", oops})", "test.json: not valid JSON"},
+        {R"({"name":"R","components":[{"type":"TestProbe","count":1e400}]})", "test.json: not valid JSON"},
     };
     Engine engine(Options());
     for (const Case& c : cases) {
