@@ -95,10 +95,14 @@ int App::Play(eng::Engine& engine) {
 }
 
 /// A recorded script names the seed and screen size it was played with; a replay starts the same way.
-static void ApplyScriptSetup(CommandLine& cl) {
+/// Applies a script's set-up lines (seed, size) before the engine starts; false, with `error` naming the
+/// line, when one is out of range.
+static bool ApplyScriptSetup(CommandLine& cl, std::string& error) {
     std::vector<ScriptLine> lines;
-    std::string error;
-    if (cl.script.empty() || !Script::Load(cl.script, lines, error)) return;
+    if (cl.script.empty() || !Script::Load(cl.script, lines, error)) {
+        error.clear(); // the script runner reports a script it cannot read
+        return true;
+    }
     for (const ScriptLine& l : lines) {
         if (l.words.size() != 2) continue;
         uint64_t seed = 0;
@@ -106,12 +110,21 @@ static void ApplyScriptSetup(CommandLine& cl) {
         if (l.words[0] == "seed" && !cl.seed &&
             std::from_chars(w.data(), w.data() + w.size(), seed).ec == std::errc())
             cl.seed = seed;
-        if (l.words[0] == "size") std::sscanf(l.words[1].c_str(), "%dx%d", &cl.width, &cl.height);
+        if (l.words[0] == "size" && !ParseScreenSize(w, cl.width, cl.height)) {
+            error = cl.script + ": line " + std::to_string(l.number) +
+                    ": size expects WIDTHxHEIGHT (16 to 8192 pixels each way), got '" + w + "'";
+            return false;
+        }
     }
+    return true;
 }
 
 int App::Run() {
-    ApplyScriptSetup(_cl);
+    std::string setupError;
+    if (!ApplyScriptSetup(_cl, setupError)) {
+        std::fprintf(stderr, "vaultrush: %s\n", setupError.c_str());
+        return 2;
+    }
     eng::EngineOptions options;
     options.headless = _cl.headless || _cl.lint; // checking data needs no window
     options.width = _cl.width;

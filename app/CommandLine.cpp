@@ -31,6 +31,18 @@ template <class T> static bool ToNumber(const std::string& s, T& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !ToNumber(text.substr(0, x), w) || !ToNumber(text.substr(x + 1), h))
+        return false;
+    // Below 16 nothing fits on screen; above 8192 one frame's pixels alone run to a quarter of a gigabyte.
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -95,10 +107,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.seed = s;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
-            size_t x = v.find('x');
-            if (x == std::string::npos || !ToNumber(v.substr(0, x), cl.width) ||
-                !ToNumber(v.substr(x + 1), cl.height) || cl.width < 16 || cl.height < 16) {
-                error = "--size expects WIDTHxHEIGHT, got '" + v + "'";
+            if (!ParseScreenSize(v, cl.width, cl.height)) {
+                error = "--size expects WIDTHxHEIGHT (16 to 8192 pixels each way), got '" + v + "'";
                 return std::nullopt;
             }
         } else {

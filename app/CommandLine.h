@@ -32,4 +32,7 @@ struct CommandLine {
     static const char* Usage();
 };
 
+/// Reads "WIDTHxHEIGHT" for the screen: whole numbers from 16 to 8192 pixels each way.
+bool ParseScreenSize(const std::string& text, int& width, int& height);
+
 } // namespace vr

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "app/CommandLine.h"
 #include "engine/app/Engine.h"
 
 #include <charconv>
@@ -365,7 +366,9 @@ void ScriptRunner::AddBuiltInVerbs() {
         return ParseFloat(a[0], n) ? Ok() : Error("expected a whole number");
     });
     AddVerb("size", 1, 1, "size WIDTHxHEIGHT", [](ScriptRunner&, Args a) {
-        return a[0].find('x') != std::string::npos ? Ok() : Error("expected WIDTHxHEIGHT");
+        int w = 0, h = 0;
+        return ParseScreenSize(a[0], w, h) ? Ok()
+                                           : Error("expected WIDTHxHEIGHT, 16 to 8192 pixels each way");
     });
     AddVerb("key down", 1, 1, "key down NAME", [](ScriptRunner& r, Args a) {
         if (r.hooks.key) r.hooks.key(a[0], true);
