@@ -344,7 +344,11 @@ bool Animator::FireEvents(int layer, const AnimatorState& s, double from, double
             if (!fire(e, e.time)) return false;
         return true;
     }
-    for (double k = std::floor(from / len); k * len <= to; ++k)
+    // A very fast state can pass many loops in one frame: only the last few fire their events, so a frame's
+    // work stays bounded whatever the speed.
+    constexpr double kLoopsFiredAFrame = 4;
+    for (double k = std::max(std::floor(from / len), std::floor(to / len) - (kLoopsFiredAFrame - 1));
+         k * len <= to; ++k)
         for (const ClipEvent& e : events)
             if (e.time <= len && !fire(e, k * len + e.time)) return false;
     return true;

@@ -265,6 +265,17 @@ TEST_F(AnimatorTest, EventsFireOncePerLoopInOrderAlsoWhenAFrameSkipsSeveral) {
         animator->Evaluate(0.3f);
     EXPECT_EQ(probe->heard, (std::vector<std::string>{"ping", "9"}))
         << "a one-shot clip fires each event once";
+
+    // A state so fast that a frame passes millions of loops fires only the last few (it used to walk them
+    // all).
+    probe->heard.clear();
+    animator->Destroy();
+    engine.GetScene().FlushDestroyed();
+    Make(
+        R"({"states": {"S": {"speed": 1e12, "clip": {"length": 1, "loop": true, "events": [[0.5, "Mark", 1]]}}}})");
+    animator->Evaluate(0.02f);
+    EXPECT_GE(probe->heard.size(), 1u);
+    EXPECT_LE(probe->heard.size(), 4u);
 }
 
 TEST_F(AnimatorTest, EventThatSwitchesStateStopsTheOldClipsEvents) {
