@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 namespace eng {
 
@@ -366,8 +367,11 @@ private:
     std::string _field;
 };
 
-/// Collects every asset and nested template a template names, so a worker thread can load them ahead.
-void PreloadNode(const Json& node, Resources& res, std::vector<std::shared_ptr<void>>& keep, int depth) {
+/// Collects every asset and nested template a template names, so a worker thread can load them ahead. Each
+/// nested template is walked once (`seen`): a template that includes itself, or one included from many
+/// places, costs one walk; the builder reports the loop.
+void PreloadNode(const Json& node, Resources& res, std::vector<std::shared_ptr<void>>& keep,
+                 std::unordered_set<const TemplateAsset*>& seen, int depth) {
     if (!node.is_object() || depth > 32) return;
     auto preloadFields = [&](const Json& fields, const TypeInfo* type) {
         if (!type || !fields.is_object()) return;
@@ -386,9 +390,10 @@ void PreloadNode(const Json& node, Resources& res, std::vector<std::shared_ptr<v
     };
     if (node.contains("template") && node["template"].is_string()) {
         std::string err;
-        if (auto t = res.Load<TemplateAsset>(node["template"].get<std::string>(), &err)) {
+        if (auto t = res.Load<TemplateAsset>(node["template"].get<std::string>(), &err);
+            t && seen.insert(t.get()).second) {
             keep.push_back(t);
-            PreloadNode(t->root, res, keep, depth + 1);
+            PreloadNode(t->root, res, keep, seen, depth + 1);
         }
     }
     if (node.contains("components") && node["components"].is_array())
@@ -402,7 +407,7 @@ void PreloadNode(const Json& node, Resources& res, std::vector<std::shared_ptr<v
                     preloadFields(*it, Registry::Instance().Find(it.key()));
     if (node.contains("children") && node["children"].is_array())
         for (auto& c : node["children"])
-            PreloadNode(c, res, keep, depth + 1);
+            PreloadNode(c, res, keep, seen, depth + 1);
 }
 
 } // namespace
@@ -452,7 +457,8 @@ std::shared_ptr<TemplateLoad> TemplateLoader::LoadAsync(const std::string& path)
         if (asset) {
             raw->_template = std::make_shared<TemplateAsset>(TemplateAsset{path, asset->root});
             raw->_assets.push_back(asset);
-            PreloadNode(asset->root, *res, raw->_assets, 0);
+            std::unordered_set<const TemplateAsset*> seen{asset.get()};
+            PreloadNode(asset->root, *res, raw->_assets, seen, 0);
         } else {
             raw->_errors.messages.push_back(path + ": " + error);
         }

@@ -156,6 +156,15 @@ TEST_F(TemplateTest, AsyncLoadThenInstantiateUnderParent) {
     missing->Wait();
     EXPECT_FALSE(missing->Template());
     EXPECT_NE(missing->Errors().Joined().find("missing asset"), std::string::npos);
+
+    // A template that includes itself four times over: loading it ahead walks it once (it used to walk 4^32
+    // nodes), and building it reports the loop.
+    auto wide = engine.Templates().LoadAsync("templates/loop_wide.json");
+    wide->Wait();
+    ASSERT_TRUE(wide->Template());
+    LoadErrors loopErrors;
+    EXPECT_FALSE(engine.Templates().Instantiate(*wide->Template(), nullptr, loopErrors));
+    EXPECT_NE(loopErrors.Joined().find("includes itself"), std::string::npos) << loopErrors.Joined();
 }
 
 TEST_F(TemplateTest, ValidateReportsWithoutWakingAnything) {
