@@ -77,12 +77,13 @@ int App::Play(eng::Engine& engine) {
             }
             runner.hooks.afterLine = [&trace, &engine](int line) { trace.Write(engine, line); };
         }
+        // --frames bounds the whole run, the script included.
+        if (_cl.frames >= 0) runner.SetFrameLimit(_cl.frames);
         ScriptRunner::Result r = runner.Run(lines);
         if (r.status != ScriptRunner::Status::Ok) {
             std::fprintf(stderr, "vaultrush: %s: %s\n", _cl.script.c_str(), r.message.c_str());
             return int(r.status);
         }
-        if (_cl.frames > 0) engine.Run(_cl.frames);
         return 0;
     }
     if (_cl.frames >= 0) {

@@ -9,7 +9,7 @@ const char* CommandLine::Usage() {
            "  --headless            run without a window (software drawing, silent audio, 1/60 s frames)\n"
            "  --scene FILE          start in this scene template instead of the main scene\n"
            "  --room PACK:N         go to room N of a pack (1-based) after start-up\n"
-           "  --frames N            stop after N frames\n"
+           "  --frames N            stop after N frames (a script still going then fails)\n"
            "  --draw-every-frame    headless: draw every frame, not only those a picture is taken of\n"
            "  --script FILE         play a script of player actions (exit 1 if an expectation fails)\n"
            "  --record FILE         write this session's input as a replayable script\n"

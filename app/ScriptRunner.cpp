@@ -59,14 +59,20 @@ ScriptRunner::Result ScriptRunner::Run(const std::vector<ScriptLine>& lines) {
             return step;
         }
         if (hooks.afterLine) hooks.afterLine(l.number);
+        if (AtFrameLimit())
+            return Fail(fmt::format("line {}: {}: the run reached its limit of {} frames", l.number, l.text,
+                                    _frameLimit));
         if (_engine.QuitRequested()) break;
     }
     return Ok();
 }
 
 void ScriptRunner::Frames(int n) {
-    for (int i = 0; i < n && !_engine.QuitRequested(); ++i)
+    for (int i = 0; i < n && !_engine.QuitRequested(); ++i) {
+        if (AtFrameLimit()) return;
         _engine.Step();
+        ++_framesPlayed;
+    }
 }
 
 void ScriptRunner::Seconds(float seconds) {
@@ -335,7 +341,8 @@ void ScriptRunner::AddBuiltInVerbs() {
     AddVerb("at", 1, 1, "at FRAME", [](ScriptRunner& r, Args a) {
         float f;
         if (!ParseFloat(a[0], f) || f < 0) return Error("expected a frame number");
-        while (r.GetEngine().GetClock().FrameCount() + 1 < uint64_t(f) && !r.GetEngine().QuitRequested())
+        while (r.GetEngine().GetClock().FrameCount() + 1 < uint64_t(f) && !r.GetEngine().QuitRequested() &&
+               !r.AtFrameLimit())
             r.Frames(1);
         return Ok();
     });

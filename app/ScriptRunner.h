@@ -51,6 +51,10 @@ public:
     Result Check(const std::vector<ScriptLine>& lines) const;
     /// Checks, then plays every line; the first failure stops the script and names its line.
     Result Run(const std::vector<ScriptLine>& lines);
+    /// Caps the frames the whole script may play; a script still going at the cap fails naming its line.
+    void SetFrameLimit(int frames) { _frameLimit = frames; }
+    /// The cap is reached: further frames are not played.
+    bool AtFrameLimit() const { return _frameLimit >= 0 && _framesPlayed >= _frameLimit; }
 
     // Helpers for verbs.
     eng::Engine& GetEngine() { return _engine; }
@@ -88,6 +92,8 @@ private:
     std::map<std::string, Verb> _verbs;
     eng::Vec2 _pointer;
     bool _pointerDown = false;
+    int _frameLimit = -1; // -1: no cap
+    int _framesPlayed = 0;
 };
 
 } // namespace vr
