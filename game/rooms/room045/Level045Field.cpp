@@ -192,16 +192,17 @@ std::shared_ptr<eng::Picture> Level045Field::GetDrawableByState(int state) const
     return sprites[size_t(state)];
 }
 
-bool Level045Field::IsSolvable(const std::vector<int>& layout) {
-    if (layout.size() != size_t(CELL_COUNT)) return false;
+bool Level045Field::IsSolvableFrom(const std::vector<int>& layout, int start) {
+    if (layout.size() != size_t(CELL_COUNT) || start < 0 || start >= CELL_COUNT) return false;
+    if (layout[size_t(start)] != STATE_EMPTY) return false;
     std::vector<int> board = layout;
-    for (int start = 0; start < CELL_COUNT; ++start) {
-        if (board[size_t(start)] != STATE_EMPTY) continue;
-        board[size_t(start)] = STATE_CURRENT;
-        const bool solved = Level045FieldFills(board, start);
-        board[size_t(start)] = STATE_EMPTY;
-        if (solved) return true;
-    }
+    board[size_t(start)] = STATE_CURRENT;
+    return Level045FieldFills(board, start);
+}
+
+bool Level045Field::IsSolvable(const std::vector<int>& layout) {
+    for (int start = 0; start < CELL_COUNT; ++start)
+        if (IsSolvableFrom(layout, start)) return true;
     return false;
 }
 

@@ -70,6 +70,8 @@ public:
     bool IsInProgress() const { return !_solved; }
     /// The cell the marker would enter next from `index` going `direction`, or -1 at the board's edge.
     static int NextIndex(int index, int direction);
+    /// True when the marker set on the empty cell `start` of `layout` can be pushed on to fill the board.
+    static bool IsSolvableFrom(const std::vector<int>& layout, int start);
     /// True when some empty cell of `layout` starts a path that fills the whole board.
     static bool IsSolvable(const std::vector<int>& layout);
     /// Checks, for the linter, the layout, the cells and the pictures the board is given.
