@@ -21,7 +21,6 @@ public:
     /// The lid is open: the tube opens and what it holds can be taken.
     void OpenTube();
 
-    bool IsUnscrewed() const { return _unscrewed; }
     bool IsResumed() const { return _resumed; }
 
 private:
