@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/data/JsonData.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
 
@@ -359,14 +360,7 @@ static bool ReadJsonFile(const std::string& full, std::string& error, Json& out)
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        out = Json::parse(ss.str(), nullptr, true, true);
-    } catch (const Json::exception& e) {
-        // Syntax errors, and numbers beyond double range (out_of_range), are both the file's fault.
-        error = std::string("not valid JSON: ") + e.what();
-        return false;
-    }
-    return true;
+    return ParseJsonData(ss.str(), out, error);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/data/JsonData.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
 
@@ -18,17 +19,6 @@ std::string LoadErrors::Joined() const {
     return all;
 }
 
-static bool ParseJsonText(const std::string& text, Json& out, std::string& error) {
-    try {
-        out = Json::parse(text, nullptr, true, true);
-        return true;
-    } catch (const Json::exception& e) {
-        // Syntax errors, and numbers beyond double range (out_of_range), are both the file's fault.
-        error = std::string("not valid JSON: ") + e.what();
-        return false;
-    }
-}
-
 void TemplateLoader::RegisterLoader(Resources& resources) {
     resources.RegisterLoader<TemplateAsset>(
         [](const std::string& full, std::string& error) -> std::shared_ptr<TemplateAsset> {
@@ -40,7 +30,7 @@ void TemplateLoader::RegisterLoader(Resources& resources) {
             std::stringstream ss;
             ss << in.rdbuf();
             auto asset = std::make_shared<TemplateAsset>();
-            if (!ParseJsonText(ss.str(), asset->root, error)) return nullptr;
+            if (!ParseJsonData(ss.str(), asset->root, error)) return nullptr;
             return asset;
         });
 }
@@ -432,7 +422,7 @@ GameObject* TemplateLoader::InstantiateJson(const std::string& json, const std::
                                             Transform* parent, LoadErrors& errors) {
     TemplateAsset asset{name, {}};
     std::string error;
-    if (!ParseJsonText(json, asset.root, error)) {
+    if (!ParseJsonData(json, asset.root, error)) {
         errors.messages.push_back(name + ": " + error);
         return nullptr;
     }

@@ -460,5 +460,10 @@ TEST_F(AnimatorTest, ControllerFilesLoadThroughResourcesAndShareClips) {
     write("anims/huge.json", R"({"length": 1e400, "curves": []})");
     EXPECT_FALSE(resources.Load<AnimationClip>("anims/huge.json", &error));
     EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
+    // So is a value nested deeper than any clip needs (copying it would overflow the stack).
+    write("anims/deep.json",
+          R"({"length": 1, "curves": [], "x": )" + std::string(5000, '[') + std::string(5000, ']') + "}");
+    EXPECT_FALSE(resources.Load<AnimationClip>("anims/deep.json", &error));
+    EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos) << error;
     fs::remove_all(dir);
 }

@@ -129,7 +129,19 @@ TEST_F(TemplateTest, ErrorsNameFileObjectAndFieldAndLeaveNothingBehind) {
         {R"({"name":"R", oops})", "test.json: not valid JSON"},
         {R"({"name":"R","components":[{"type":"TestProbe","count":1e400}]})", "test.json: not valid JSON"},
     };
+    // Children nested 10,000 deep (each level an object and an array) are refused before anything copies,
+    // prints or builds them: any of those would overflow the stack.
+    std::string deep;
+    for (int i = 0; i < 10000; ++i)
+        deep += R"({"name":"n","children":[)";
+    deep += "{}";
+    for (int i = 0; i < 10000; ++i)
+        deep += "]}";
     Engine engine(Options());
+    LoadErrors deepErrors;
+    EXPECT_EQ(FromJson(engine, deep, deepErrors), nullptr);
+    EXPECT_NE(deepErrors.Joined().find("test.json: nested deeper than 256 levels"), std::string::npos)
+        << deepErrors.Joined();
     for (const Case& c : cases) {
         LoadErrors errors;
         EXPECT_EQ(FromJson(engine, c.json, errors), nullptr) << c.json;
