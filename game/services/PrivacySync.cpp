@@ -98,13 +98,17 @@ std::optional<std::string> PrivacySync::FindVersion(const std::string& body) {
     // is one long line.
     static const std::string open = "<p>Last updated: ";
     static const std::string close = "</p>";
-    for (size_t at = body.find(open); at != std::string::npos; at = body.find(open, at + 1)) {
+    // One pass: each line's end and its last closing tag are found once, however many openings the line has
+    // (the first opening of a line starts the longest group, so when it has no closing tag after it no later
+    // opening of that line has one either).
+    for (size_t at = body.find(open); at != std::string::npos;) {
         const size_t start = at + open.size();
         size_t lineEnd = body.find_first_of("\r\n", start);
         if (lineEnd == std::string::npos) lineEnd = body.size();
-        if (lineEnd < start + 1 + close.size()) continue;
-        const size_t end = body.rfind(close, lineEnd - close.size());
+        const size_t end =
+            lineEnd >= close.size() ? body.rfind(close, lineEnd - close.size()) : std::string::npos;
         if (end != std::string::npos && end >= start + 1) return body.substr(start, end - start);
+        at = body.find(open, lineEnd);
     }
     return std::nullopt;
 }

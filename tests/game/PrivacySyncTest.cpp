@@ -129,7 +129,9 @@ TEST(PrivacyDateTest, TheVersionIsTheGroupToTheLastClosingTagOfItsLine) {
           Case{"<p>Last updated: </p>", std::nullopt}, Case{"<p>last updated: 01.06.2018</p>", std::nullopt},
           Case{"<p>Last updated: 1</p>\n<p>Last updated: 02.06.2018</p>", "1"},
           Case{"<p>Last updated: \n<p>Last updated: 02.06.2018</p>", "02.06.2018"},
-          Case{OneLine("<p>Last updated: 03.06.2018</p>", 400000), "03.06.2018"}}) {
+          Case{OneLine("<p>Last updated: 03.06.2018</p>", 400000), "03.06.2018"},
+          // A long line of openings without a closing tag is passed over in one go (it once took 31 s).
+          Case{OneLine("<p>Last updated: ", 60000) + "\n<p>Last updated: 04.06.2018</p>", "04.06.2018"}}) {
         EXPECT_EQ(PrivacySync::FindVersion(c.body), c.version) << c.body.substr(0, 60);
     }
 }
