@@ -1,5 +1,7 @@
 #include "engine/platform/Store.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -12,6 +14,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kMemory = ":memory:";
+/// How often a store waiting for its file tries it again (each try may wait for a lock).
+constexpr int64_t kRetryEveryMs = 5000;
+
+int64_t SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 bool Exec(sqlite3* db, const char* sql, std::string& error) {
     char* message = nullptr;
@@ -52,9 +62,17 @@ Store::Store(const std::string& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     _file = (fs::path(folder) / "store.db").string();
+    const bool existed = fs::exists(_file, ec);
+    if (existed && fs::file_size(_file, ec) == 0 && !ec)
+        std::fprintf(stderr, "store: %s is empty; starting with no saved settings or progress\n",
+                     _file.c_str());
     if (Open(_file, error)) return;
     Close();
-    if (fs::exists(_file, ec)) {
+    if (existed && !_damaged) {
+        KeepFileForLater(error);
+        return;
+    }
+    if (existed) {
         MoveAside(error);
         if (Open(_file, error)) return;
         Close();
@@ -66,29 +84,47 @@ Store::Store(const std::string& folder) {
 }
 
 Store::~Store() {
+    _lastRetryMs = INT64_MIN / 2; // the last save tries the file whenever it last did
     Save();
     Close();
 }
 
-bool Store::Open(const std::string& file, std::string& error) {
+bool Store::Open(const std::string& file, std::string& error, bool readOnly) {
     _values.clear();
-    if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    _damaged = false;
+    // Only SQLite's own verdict counts as damage; every other failure (full, locked, read-only) is the
+    // moment's.
+    auto failed = [&] {
+        const int code = _db ? sqlite3_errcode(_db) & 0xff : SQLITE_NOMEM;
+        _damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+        return false;
+    };
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(file.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
         error = _db ? sqlite3_errmsg(_db) : "out of memory";
-        return false;
+        return failed();
     }
-    sqlite3_busy_timeout(_db, 2000);
-    if (!Exec(_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error)) return false;
-    if (!Exec(_db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
-              error))
-        return false;
+    sqlite3_busy_timeout(_db, readOnly ? 200 : 2000);
+    if (!readOnly) {
+        if (!Exec(_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error)) return failed();
+        if (!Exec(_db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+                  error))
+            return failed();
+    }
 
     sqlite3_stmt* check = nullptr;
-    bool ok = sqlite3_prepare_v2(_db, "PRAGMA quick_check;", -1, &check, nullptr) == SQLITE_OK &&
-              sqlite3_step(check) == SQLITE_ROW && ColumnText(check, 0) == "ok";
+    const bool prepared = sqlite3_prepare_v2(_db, "PRAGMA quick_check;", -1, &check, nullptr) == SQLITE_OK;
+    const int step = prepared ? sqlite3_step(check) : SQLITE_ERROR;
+    const bool ok = step == SQLITE_ROW && ColumnText(check, 0) == "ok";
+    const bool checked = step == SQLITE_ROW;
     sqlite3_finalize(check);
     if (!ok) {
+        if (!checked) {
+            error = sqlite3_errmsg(_db);
+            return failed();
+        }
         error = "the integrity check failed";
+        _damaged = true;
         return false;
     }
 
@@ -108,15 +144,66 @@ bool Store::Open(const std::string& file, std::string& error) {
     sqlite3_finalize(all);
     if (rc != SQLITE_DONE) {
         error = sqlite3_errmsg(_db);
-        return false;
+        return failed();
     }
+    if (readOnly) return true;
 
     if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2);", -1, &_put,
                            nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(_db, "DELETE FROM kv WHERE key = ?1;", -1, &_remove, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(_db);
-        return false;
+        return failed();
     }
+    return true;
+}
+
+void Store::KeepFileForLater(const std::string& reason) {
+    std::string error;
+    const bool copied = Open(_file, error, true);
+    std::map<std::string, Value> values = std::move(_values);
+    Close();
+    Open(kMemory, error);
+    if (!copied) {
+        // Nothing read, nothing written back: an empty copy saved over the file would lose the player's
+        // progress.
+        std::fprintf(stderr,
+                     "store: cannot use %s now (%s) nor read it; settings will not be kept after this run\n",
+                     _file.c_str(), reason.c_str());
+        _file.clear();
+        return;
+    }
+    _values = std::move(values);
+    for (const auto& [key, value] : _values)
+        _changes[key] = value;
+    _clearAll = true;
+    _retryFile = _file;
+    _lastRetryMs = SteadyMs();
+    std::fprintf(stderr,
+                 "store: cannot write %s now (%s); playing on from a copy in memory, each save tries again\n",
+                 _file.c_str(), reason.c_str());
+}
+
+bool Store::ReturnToFile() {
+    const int64_t now = SteadyMs();
+    if (now - _lastRetryMs < kRetryEveryMs) return false;
+    _lastRetryMs = now;
+    std::map<std::string, Value> values = _values;
+    std::map<std::string, std::optional<Value>> changes = _changes;
+    const bool clearAll = _clearAll;
+    Close();
+    std::string error;
+    const bool opened = Open(_retryFile, error);
+    if (!opened) {
+        Close();
+        Open(kMemory, error);
+    }
+    // The copy in memory began as the file's content and holds every change since: it is written whole.
+    _values = std::move(values);
+    _changes = std::move(changes);
+    _clearAll = clearAll;
+    if (!opened) return false;
+    std::fprintf(stderr, "store: %s can be written again\n", _retryFile.c_str());
+    _retryFile.clear();
     return true;
 }
 
@@ -185,6 +272,7 @@ void Store::DeleteAll() {
 }
 
 bool Store::Save() {
+    if (!_retryFile.empty() && !ReturnToFile()) return false; // changes kept for the next try
     if (!_db || (_changes.empty() && !_clearAll)) return _db != nullptr;
     std::string error;
     auto fail = [&] {

@@ -13,8 +13,10 @@ namespace eng {
 /// The persistent key-value store of integers and strings (an SQLite file in the user's data folder).
 ///
 /// Reads and writes work on memory; Save() commits every change since the last save in one transaction,
-/// so a kill at any moment keeps exactly the state of some completed save. A damaged file is moved aside
-/// and a fresh store is used.
+/// so a kill at any moment keeps exactly the state of some completed save. Only a file SQLite finds damaged
+/// (corrupt, not a database, failing its integrity check) is moved aside for a fresh store. A healthy file
+/// that cannot be written now (a full disk, a lock held by another process, a read-only folder) is kept: the
+/// game plays on from a copy of it in memory and each save tries the file again.
 class Store {
 public:
     /// Opens (or creates) the store in `folder`; the folder ":memory:" keeps nothing on disk.
@@ -40,13 +42,19 @@ public:
     const std::string& FilePath() const { return _file; }
     /// The file a damaged store was moved to when this one was opened; empty if none was.
     const std::string& MovedAsidePath() const { return _movedAside; }
+    /// The store's file could not be written when opened or at the last try: changes live in memory for now.
+    bool WaitingForFile() const { return !_retryFile.empty(); }
 
 private:
     using Value = std::variant<int, std::string>;
 
-    bool Open(const std::string& file, std::string& error);
+    bool Open(const std::string& file, std::string& error, bool readOnly = false);
     void Close();
     void MoveAside(const std::string& reason);
+    /// Plays on from a read-only copy of a healthy file that cannot be written now.
+    void KeepFileForLater(const std::string& reason);
+    /// Tries the file again (at most every few seconds); true once the store writes to it again.
+    bool ReturnToFile();
 
     std::string _file;
     std::string _movedAside;
@@ -56,6 +64,9 @@ private:
     std::map<std::string, Value> _values;
     std::map<std::string, std::optional<Value>> _changes;
     bool _clearAll = false;
+    bool _damaged = false;    // the last failed Open found the file damaged, not merely unwritable
+    std::string _retryFile;   // a healthy file to go back to; empty when the store writes where it should
+    int64_t _lastRetryMs = 0; // when ReturnToFile last tried, on a steady clock
 };
 
 } // namespace eng

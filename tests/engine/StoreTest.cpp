@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,6 +126,35 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndReplaced) {
         EXPECT_TRUE(reopened.MovedAsidePath().empty());
         EXPECT_EQ(reopened.GetInt("x"), 9);
     }
+}
+
+// A healthy store that another process holds is never moved aside. While a reader keeps the file from being
+// switched to the store's journal, the game plays on from a copy in memory; once the reader lets go, the last
+// save writes the copy and this run's changes back into the file.
+TEST_F(StoreTest, HealthyFileHeldByAnotherProcessIsKeptAndWrittenLater) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other,
+                     "PRAGMA journal_mode=DELETE; CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value) "
+                     "WITHOUT ROWID; INSERT INTO kv VALUES ('Pack.classic.Progress', 30);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT * FROM kv;", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        Store store(dir);
+        EXPECT_TRUE(store.MovedAsidePath().empty());
+        EXPECT_TRUE(store.WaitingForFile());
+        EXPECT_EQ(store.GetInt("Pack.classic.Progress"), 30) << "the player's progress is read";
+        store.SetString("GDPR.State", "accepted");
+        EXPECT_FALSE(store.Save()) << "the file is still held";
+        ASSERT_EQ(sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_close(other);
+    Store reopened(dir);
+    EXPECT_FALSE(reopened.WaitingForFile());
+    EXPECT_EQ(reopened.GetInt("Pack.classic.Progress"), 30);
+    EXPECT_EQ(reopened.GetString("GDPR.State"), "accepted");
 }
 
 TEST_F(StoreTest, UnusableFolderFallsBackToMemory) {
