@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -70,17 +71,27 @@ void WrapParagraph(std::string_view para, float maxWidth, const Text::MeasureFn&
             out.push_back(line);
             line = std::string(word);
         }
-        // A word wider than a whole line is cut between characters.
-        while (measure(line) > maxWidth && line.size() > SequenceLength(line[0])) {
-            size_t cut = 0;
-            for (size_t p = 0; p < line.size();) {
-                size_t next = p + SequenceLength(line[p]);
-                if (cut > 0 && measure(std::string_view(line).substr(0, next)) > maxWidth) break;
-                cut = p = next;
+        // A word wider than a whole line is cut between characters. Each cut measures only the piece it cuts
+        // (growing it a character at a time up to the width), never the rest, so a long word costs its length
+        // times a line's, not its length squared.
+        if (measure(line) > maxWidth) {
+            std::string_view rest(line);
+            while (rest.size() > SequenceLength(rest[0])) {
+                size_t cut = 0;
+                bool over = false;
+                for (size_t p = 0; p < rest.size();) {
+                    size_t next = std::min(rest.size(), p + SequenceLength(rest[p]));
+                    if (cut > 0 && measure(rest.substr(0, next)) > maxWidth) {
+                        over = true;
+                        break;
+                    }
+                    cut = p = next;
+                }
+                if (!over) break;
+                out.emplace_back(rest.substr(0, cut));
+                rest.remove_prefix(cut);
             }
-            if (cut >= line.size()) break;
-            out.push_back(line.substr(0, cut));
-            line = line.substr(cut);
+            line = std::string(rest);
         }
     }
     out.push_back(line);

@@ -334,6 +334,18 @@ TEST(UiText, NarrowerWidthWrapsIntoMoreLinesWithoutSplittingCharacters) {
     auto cut = Text::WrapLines("Открой", 30, measure);
     EXPECT_EQ(cut, (std::vector<std::string>{"Отк", "рой"}));
     EXPECT_EQ(Text::WrapLines("a b", 0, measure), (std::vector<std::string>{"a b"}));
+
+    // A 30,000-letter word is cut measuring each piece, not the rest of the word again at every cut (which
+    // measured 150 million letters).
+    size_t measured = 0;
+    Text::MeasureFn counting = [&](std::string_view s) {
+        measured += s.size();
+        return measure(s);
+    };
+    auto pieces = Text::WrapLines(std::string(30000, 'x'), 30, counting);
+    EXPECT_EQ(pieces.size(), 10000u);
+    EXPECT_EQ(pieces.back(), "xxx");
+    EXPECT_LT(measured, 30000u * 20);
 }
 
 TEST_F(UiTest, ComponentsReadTheirFieldsFromData) {
