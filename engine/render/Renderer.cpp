@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace eng {
 
@@ -243,6 +244,19 @@ std::shared_ptr<Font> Renderer::DefaultFont() {
 
 Renderer::CachedText* Renderer::TextTexture(std::string_view text, const TextStyle& style) {
     if (text.empty()) return nullptr;
+    // Ten times anything a screen shows: a longer text is a content mistake and is cut (at a character's
+    // start), since the font library copies the text onto the stack and draws it as one texture.
+    constexpr size_t kMaxTextBytes = 4096;
+    if (text.size() > kMaxTextBytes) {
+        size_t cut = kMaxTextBytes;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80)
+            --cut;
+        static bool reported = false;
+        if (!std::exchange(reported, true))
+            std::fprintf(stderr, "render: a text of %zu bytes is cut to %zu (\"%.40s...\")\n", text.size(),
+                         cut, std::string(text.substr(0, 40)).c_str());
+        text = text.substr(0, cut);
+    }
     std::shared_ptr<Font> font = style.font ? style.font : DefaultFont();
     int px = int(std::lround(style.size));
     if (!font || px <= 0) return nullptr;

@@ -299,6 +299,21 @@ TEST_F(RenderFixture, CamerasDrawInDepthOrderThroughTheirCullingMasks) {
     ExpectColor(PixelAt({0, 0, 0}), kBlue); // no camera sees the sprite's layer
 }
 
+// An 8 MiB text (a content mistake) is cut to what a texture can hold, not copied onto the stack whole by the
+// font library, which overflowed it; the cut lands between characters.
+TEST_F(RenderFixture, HugeTextIsCutInsteadOfOverflowingTheStack) {
+    Renderer& r = engine.GetRenderer();
+    TextStyle style;
+    style.size = 8;
+    std::string huge;
+    while (huge.size() < (8u << 20))
+        huge += "Ж";
+    const Vec2 cut = r.MeasureText(huge, style);
+    const Vec2 whole = r.MeasureText(huge.substr(0, 4096), style);
+    EXPECT_GT(cut.x, 0);
+    EXPECT_EQ(cut.x, whole.x);
+}
+
 TEST_F(RenderFixture, CyrillicTextHasItsGlyphsAndDraws) {
     Renderer& r = engine.GetRenderer();
     std::shared_ptr<Font> font = r.DefaultFont();
