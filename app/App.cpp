@@ -152,6 +152,13 @@ int App::Run() {
                     problems.size());
         return problems.empty() ? 0 : 2;
     }
+    // A broken translation file is a data error like any other: a headless run (CI, a script) stops on it.
+    if (options.headless) {
+        bool broken = false;
+        for (const std::string& lang : eng::Localization::Languages())
+            broken = !engine.GetLocalization().Problems(lang).empty() || broken;
+        if (broken) return 2;
+    }
     if (!LoadScene(engine)) return 2;
 #ifdef VR_HAS_GAME
     if (!_cl.room.empty()) {

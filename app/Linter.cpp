@@ -91,7 +91,10 @@ std::vector<std::string> Linter::Run() {
     std::vector<std::string> problems;
     eng::Resources& res = _engine.GetResources();
     eng::Localization& loc = _engine.GetLocalization();
-    const std::vector<std::string> languages{"en-US", "ru"};
+    const std::vector<std::string>& languages = eng::Localization::Languages();
+    for (const std::string& lang : languages)
+        for (const std::string& p : loc.Problems(lang))
+            problems.push_back("i18n: " + p);
 
     // Rooms the packs list, checked like every other template, plus what a room must have.
     std::set<std::string> rooms;

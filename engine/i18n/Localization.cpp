@@ -1,5 +1,6 @@
 #include "engine/i18n/Localization.h"
 
+#include "engine/data/JsonData.h"
 #include "engine/data/Resources.h"
 
 #include <SDL2/SDL.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 namespace eng {
 
@@ -70,8 +72,17 @@ void Localization::SetLanguage(const std::string& code) {
 
 std::string Localization::Get(const std::string& key, const std::string& lang) const {
     const Table& table = TableFor(Normalize(lang));
-    auto it = table.find(key);
-    return it == table.end() ? key : it->second;
+    if (auto it = table.find(key); it != table.end()) return it->second;
+    // A text a translation lacks shows in English (the linter reports the gap) rather than as its key.
+    const Table& fallback = TableFor(Languages().front());
+    auto it = fallback.find(key);
+    return it == fallback.end() ? key : it->second;
+}
+
+std::vector<std::string> Localization::Problems(const std::string& lang) const {
+    TableFor(Normalize(lang));
+    auto it = _problems.find(Normalize(lang));
+    return it == _problems.end() ? std::vector<std::string>{} : it->second;
 }
 
 bool Localization::Has(const std::string& key, const std::string& lang) const {
@@ -110,26 +121,36 @@ const Localization::Table& Localization::TableFor(const std::string& lang) const
     parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
     for (const std::string& p : parts)
         files.emplace_back(p, _resources.Resolve(p));
+    std::vector<std::string>& problems = _problems[lang];
+    // Each problem is printed once per run, however many engines start.
+    auto report = [&problems](std::string message) {
+        static std::set<std::string> reported;
+        if (reported.insert(message).second) std::fprintf(stderr, "localization: %s\n", message.c_str());
+        problems.push_back(std::move(message));
+    };
     if (files.empty()) {
-        static std::set<std::string> reported; // one message per run, however many engines start
-        if (reported.insert(main).second)
-            std::fprintf(stderr, "localization: missing translation table '%s'\n", main.c_str());
+        report("missing translation table '" + main + "'");
         return table;
     }
     for (auto& [asset, file] : files) {
-        std::ifstream in(file);
-        nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-        if (!data.is_object()) {
-            std::fprintf(stderr, "localization: '%s' is not a JSON object of texts\n", asset.c_str());
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json data;
+        std::string error;
+        if (!ParseJsonData(text.str(), data, error)) {
+            report(asset + ": " + error);
             continue;
         }
-        for (auto& [key, text] : data.items()) {
-            if (!text.is_string())
-                std::fprintf(stderr, "localization: '%s': the value of '%s' is not a text\n", asset.c_str(),
-                             key.c_str());
-            else if (!table.emplace(key, text.get<std::string>()).second)
-                std::fprintf(stderr, "localization: '%s': '%s' is already defined\n", asset.c_str(),
-                             key.c_str());
+        if (!data.is_object()) {
+            report(asset + ": expected a JSON object of texts");
+            continue;
+        }
+        for (auto& [key, value] : data.items()) {
+            if (!value.is_string())
+                report(asset + ": the value of '" + key + "' is not a text");
+            else if (!table.emplace(key, value.get<std::string>()).second)
+                report(asset + ": '" + key + "' is already defined");
         }
     }
     return table;

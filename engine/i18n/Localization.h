@@ -28,14 +28,18 @@ public:
     const std::string& CurrentLanguage() const { return _current; }
     /// Switches to `code` (normalised), loading its table, then notifies every listener.
     void SetLanguage(const std::string& code);
-    /// The text for `key` in the current language; the key itself when the table lacks it.
+    /// The text for `key` in the current language; the English text when that table lacks it, the key itself
+    /// when every table does.
     std::string Get(const std::string& key) const { return Get(key, _current); }
-    /// The text for `key` in language `lang`; the key itself when that table lacks it.
+    /// The text for `key` in language `lang`, falling back to English and then to the key itself.
     std::string Get(const std::string& key, const std::string& lang) const;
     /// Whether language `lang` (default: the current one) has a text for `key`.
     bool Has(const std::string& key, const std::string& lang = "") const;
     /// Every key a language's tables define, sorted.
     std::vector<std::string> Keys(const std::string& lang) const;
+    /// What is wrong with a language's translation files (one message a problem, naming the file): a file
+    /// that is not a JSON object of texts, a value that is not a text, a key defined twice, no table at all.
+    std::vector<std::string> Problems(const std::string& lang) const;
 
     /// Adds a language-change listener; returns its token.
     int AddListener(Listener listener);
@@ -49,6 +53,7 @@ private:
     const Resources& _resources;
     std::string _current;
     mutable std::map<std::string, Table> _tables;
+    mutable std::map<std::string, std::vector<std::string>> _problems;
     std::vector<std::pair<int, Listener>> _listeners;
     int _nextToken = 1;
 };

@@ -42,7 +42,8 @@ TEST_F(LocalizationTest, TextsFollowTheCurrentLanguage) {
     l10n.SetLanguage("ru");
     EXPECT_EQ(l10n.CurrentLanguage(), "ru");
     EXPECT_EQ(l10n.Get("Help.PackComplete"), "Набор пройден!");
-    EXPECT_EQ(l10n.Get("OnlyEn"), "OnlyEn") << "a missing key reads as itself";
+    EXPECT_EQ(l10n.Get("OnlyEn"), "x") << "a text the translation lacks shows in English";
+    EXPECT_EQ(l10n.Get("Nowhere"), "Nowhere") << "a key no table has reads as itself";
     EXPECT_EQ(l10n.Get("Bad"), "Bad") << "a value that is not text is skipped";
     EXPECT_EQ(l10n.Get("OnlyEn", "en-US"), "x");
     EXPECT_TRUE(l10n.Has("OnlyEn", "en-US"));
@@ -78,13 +79,31 @@ TEST_F(LocalizationTest, ListenersHearEveryChangeAfterTheTableIsLoaded) {
     EXPECT_EQ(heard, (std::vector<std::string>{"1:en-US:Room {0}", "2:en-US", "1:ru:Комната {0}"}));
 }
 
-TEST_F(LocalizationTest, MissingOrBrokenTableGivesKeys) {
+TEST_F(LocalizationTest, MissingOrBrokenTableGivesKeysAndIsReported) {
     Write("ru", "{ not json");
     fs::remove(fs::path(root) / "i18n" / "en-US.json");
     Localization l10n(*resources);
     l10n.SetLanguage("ru");
     EXPECT_EQ(l10n.Get("Help.PackComplete"), "Help.PackComplete");
     EXPECT_FALSE(l10n.Has("Inventory.Level", "en-US"));
+    // Every problem names its file, so the linter and a headless start can refuse the data.
+    const std::vector<std::string> ru = l10n.Problems("ru"), en = l10n.Problems("en-US");
+    ASSERT_EQ(ru.size(), 1u);
+    EXPECT_NE(ru[0].find("i18n/ru.json: not valid JSON"), std::string::npos) << ru[0];
+    ASSERT_EQ(en.size(), 1u);
+    EXPECT_NE(en[0].find("missing translation table 'i18n/en-US.json'"), std::string::npos) << en[0];
+}
+
+TEST_F(LocalizationTest, WrongValuesAndRepeatedKeysAreReported) {
+    fs::create_directories(fs::path(root) / "i18n" / "ru");
+    std::ofstream(fs::path(root) / "i18n" / "ru" / "menu.json")
+        << R"({"Inventory.Level": "Ещё раз", "List": []})";
+    Localization l10n(*resources);
+    const std::vector<std::string> expected{"i18n/ru.json: the value of 'Bad' is not a text",
+                                            "i18n/ru/menu.json: 'Inventory.Level' is already defined",
+                                            "i18n/ru/menu.json: the value of 'List' is not a text"};
+    EXPECT_EQ(l10n.Problems("ru"), expected);
+    EXPECT_TRUE(l10n.Problems("en-US").empty());
 }
 
 TEST(Localization, SystemLanguageFromTheLocale) {
