@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/data/FileBytes.h"
+
 #include <SDL2/SDL.h>
 #include <cstring>
 #include <fstream>
@@ -108,12 +110,11 @@ std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<uint8_t> bytes, std
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes)) {
         error = "cannot open sound file '" + path + "'";
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string why;
     auto clip = FromMemory(std::move(bytes), path, why);
     if (!clip) error = "'" + path + "': " + why;

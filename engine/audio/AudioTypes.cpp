@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/data/FileBytes.h"
 #include "engine/data/Resources.h"
 
 #include <cstdio>
@@ -27,12 +28,11 @@ void RegisterAudioTypes(Registry& registry) {
 
 void RegisterAudioLoaders(Resources& resources) {
     resources.RegisterLoader<AudioClip>([&resources](const std::string& fullPath, std::string& error) {
-        std::ifstream in(fullPath, std::ios::binary);
-        if (!in) {
+        std::vector<uint8_t> bytes;
+        if (!ReadFileBytes(fullPath, bytes)) {
             error = "cannot open the sound file";
             return std::shared_ptr<AudioClip>();
         }
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return AudioClip::FromMemory(std::move(bytes), AssetName(resources, fullPath), error);
     });
 }

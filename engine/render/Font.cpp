@@ -1,5 +1,7 @@
 #include "engine/render/Font.h"
 
+#include "engine/data/FileBytes.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <atomic>
@@ -20,8 +22,7 @@ std::shared_ptr<Font> Font::Load(const std::string& fullPath, std::string& error
     auto f = std::shared_ptr<Font>(new Font());
     f->_path = fullPath;
     f->_id = g_nextFontId.fetch_add(1);
-    std::ifstream in(fullPath, std::ios::binary);
-    if (in) f->_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ReadFileBytes(fullPath, f->_bytes);
     if (f->_bytes.size() < 12) {
         error = "cannot read font '" + fullPath + "'";
         return nullptr;

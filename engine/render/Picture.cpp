@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include "engine/data/FileBytes.h"
 #include "engine/render/RenderContext.h"
 
 #include <SDL.h>
@@ -51,13 +52,6 @@ void Picture::SetPreferredDensity(float density) {
 }
 float Picture::PreferredDensity() {
     return g_preferredDensity.load();
-}
-
-static bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
 }
 
 static bool EndsWith(const std::string& s, const char* suffix) {
@@ -148,7 +142,7 @@ std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string&
     auto p = std::shared_ptr<Picture>(new Picture());
     p->_path = fullPath;
     std::vector<uint8_t> bytes;
-    if (!ReadFile(fullPath, bytes) || bytes.empty()) {
+    if (!ReadFileBytes(fullPath, bytes) || bytes.empty()) {
         error = "cannot read picture '" + fullPath + "'";
         return nullptr;
     }
