@@ -190,6 +190,46 @@ std::vector<eng::Ref<Entity>> ArrivedItems() {
     return out;
 }
 
+/// Loads room `packAndRoom` as the room list does when the player picks it, playing frames with `step` until
+/// it is on screen.
+bool LoadRoomNow(eng::Engine& engine, const std::string& packAndRoom, const std::function<void()>& step,
+                 std::string& error) {
+    std::string packName;
+    int number = 0;
+    if (!ParseRoom(packAndRoom, packName, number)) {
+        error = "--room expects PACK:N (such as classic:57), got '" + packAndRoom + "'";
+        return false;
+    }
+    std::string loadError;
+    auto pack = engine.GetResources().Load<LevelsPack>("packs/" + packName + ".json", &loadError);
+    if (!pack) {
+        error = "no pack '" + packName + "': " + loadError;
+        return false;
+    }
+    if (number > pack->TotalLevelsCount()) {
+        error = fmt::format("the pack '{}' has {} rooms, not {}", packName, pack->TotalLevelsCount(), number);
+        return false;
+    }
+    LevelsController* loader = LevelsController::Instance();
+    if (!loader) {
+        error = "the scene has no room loader";
+        return false;
+    }
+    for (int frame = 0; frame < 60 * 30 && loader->IsBusy(); ++frame)
+        step();
+    if (!loader->Load(pack.get(), number - 1)) {
+        error = "the room loader is busy";
+        return false;
+    }
+    for (int frame = 0; frame < 60 * 30 && loader->IsBusy(); ++frame)
+        step();
+    if (!loader->CurrentLevelObject()) {
+        error = "the room " + packAndRoom + " could not be loaded";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void RegisterGameVerbs(ScriptRunner& runner) {
@@ -253,6 +293,14 @@ void RegisterGameVerbs(ScriptRunner& runner) {
         bool done = log->completed;
         log->seen.clear();
         if (!done) return ScriptRunner::Fail("the room on screen has not completed");
+        return ScriptRunner::Ok();
+    });
+
+    runner.AddVerb("go", 1, 1, "go PACK:N", [](ScriptRunner& r, Args a) {
+        std::string error;
+        if (!LoadRoomNow(
+                r.GetEngine(), a[0], [&r] { r.Frames(1); }, error))
+            return ScriptRunner::Fail(error);
         return ScriptRunner::Ok();
     });
 
@@ -359,39 +407,9 @@ void RegisterGameVerbs(ScriptRunner& runner) {
 }
 
 bool StartInRoom(eng::Engine& engine, const std::string& packAndRoom, std::string& error) {
-    std::string packName;
-    int number = 0;
-    if (!ParseRoom(packAndRoom, packName, number)) {
-        error = "--room expects PACK:N (such as classic:57), got '" + packAndRoom + "'";
-        return false;
-    }
-    std::string loadError;
-    auto pack = engine.GetResources().Load<LevelsPack>("packs/" + packName + ".json", &loadError);
-    if (!pack) {
-        error = "no pack '" + packName + "': " + loadError;
-        return false;
-    }
-    if (number > pack->TotalLevelsCount()) {
-        error = fmt::format("the pack '{}' has {} rooms, not {}", packName, pack->TotalLevelsCount(), number);
-        return false;
-    }
     engine.Step(); // the scene's components start
-    LevelsController* loader = LevelsController::Instance();
-    if (!loader) {
-        error = "the scene has no room loader";
-        return false;
-    }
-    if (!loader->Load(pack.get(), number - 1)) {
-        error = "the room loader is busy";
-        return false;
-    }
-    for (int frame = 0; frame < 60 * 30 && loader->IsBusy(); ++frame)
-        engine.Step();
-    if (!loader->CurrentLevelObject()) {
-        error = "the room " + packAndRoom + " could not be loaded";
-        return false;
-    }
-    return true;
+    return LoadRoomNow(
+        engine, packAndRoom, [&engine] { engine.Step(); }, error);
 }
 
 } // namespace vr

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
+#include <random>
 
 namespace vr {
 
@@ -291,6 +292,55 @@ void ScriptRunner::AddBuiltInVerbs() {
             if (r.hooks.tilt) r.hooks.tilt(std::nullopt);
         }
         r.Frames(1);
+        return Ok();
+    });
+    // Random fingers and tilts (seeded, so a failure replays): taps, drags, holds and tilts anywhere on the
+    // screen for FRAMES frames, through the same input path as the other verbs.
+    AddVerb("monkey", 1, 3, "monkey FRAMES [seed N]", [](ScriptRunner& r, Args a) {
+        float frames = 0, seed = 1;
+        if (!ParseFloat(a[0], frames) || frames < 1) return Error("expected a number of frames");
+        if (a.size() > 1 && (a.size() != 3 || a[1] != "seed" || !ParseFloat(a[2], seed)))
+            return Error("expected 'seed N' after the frames");
+        std::mt19937 dice{unsigned(seed)};
+        auto uniform = [&dice](float lo, float hi) {
+            return std::uniform_real_distribution<float>(lo, hi)(dice);
+        };
+        auto count = [&dice](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(dice); };
+        const float w = float(r.GetEngine().GetRenderer().Width()),
+                    h = float(r.GetEngine().GetRenderer().Height());
+        auto point = [&] { return Vec2{uniform(0, w - 1), uniform(0, h - 1)}; };
+        const uint64_t start = r.GetEngine().GetClock().FrameCount();
+        while (r.GetEngine().GetClock().FrameCount() - start < uint64_t(frames) &&
+               !r.GetEngine().QuitRequested() && !r.AtFrameLimit()) {
+            switch (count(0, 4)) {
+            case 0: // tap
+                r.PointerDown(point());
+                r.PointerUp();
+                break;
+            case 1: { // drag, slow or fast
+                const Vec2 from = point(), to = point();
+                const int steps = count(1, 20);
+                r.PointerDown(from);
+                for (int i = 1; i <= steps; ++i)
+                    r.PointerMove(eng::Lerp(from, to, float(i) / float(steps)));
+                r.PointerUp();
+                break;
+            }
+            case 2: // hold
+                r.PointerDown(point());
+                r.Frames(count(10, 60));
+                r.PointerUp();
+                break;
+            case 3: // tilt or shake
+                if (r.hooks.tilt)
+                    r.hooks.tilt(Vec3{uniform(-1.5f, 1.5f), uniform(-1.5f, 1.5f), uniform(-1.5f, 1.5f)});
+                r.Frames(count(5, 30));
+                if (r.hooks.tilt) r.hooks.tilt(std::nullopt);
+                break;
+            default:
+                r.Frames(count(1, 10));
+            }
+        }
         return Ok();
     });
     AddVerb("key", 1, 3, "key NAME [for SECONDS]", [seconds](ScriptRunner& r, Args a) {
