@@ -16,24 +16,6 @@ std::string At(const std::string& rest) {
     return "/Main/SceneContainer/Rooms/Room023/" + rest;
 }
 
-TEST(Room023ShakeAngle, IsZeroForReadingsWithoutDirectionAndNeverNaN) {
-    struct Case {
-        eng::Vec3 a, b;
-        float degrees;
-    };
-    const Case cases[] = {
-        {{0, 0, 0}, {0, -1, 0}, 0},   {{0, -1, 0}, {0, 0, 0}, 0},
-        {{0, 0, 0}, {0, 0, 0}, 0},    {{1e-7f, 0, 0}, {0, 1, 0}, 0},
-        {{0, -1, 0}, {0, -2, 0}, 0},  {{0, -1, 0}, {1, 0, 0}, 90},
-        {{0, -1, 0}, {0, 1, 0}, 180}, {{0.6f, -0.8f, 0}, {-0.6f, -0.8f, 0}, 73.74f},
-    };
-    for (const Case& c : cases) {
-        const float angle = Level023ShakeAngle(c.a, c.b);
-        EXPECT_FALSE(std::isnan(angle));
-        EXPECT_NEAR(angle, c.degrees, 0.05f);
-    }
-}
-
 /// Room 23 placed as the loader places it, under the fixed 1/60 s clock of headless runs.
 class Room023Test : public GameFixture {
 protected:

@@ -8,23 +8,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/audio/AudioManager.h"
+#include "game/interaction/ShakeReadings.h"
 #include "game/shell/room/LevelController.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vr {
-
-float Level023ShakeAngle(eng::Vec3 a, eng::Vec3 b) {
-    // A reading of about zero (a sensor that has not answered yet, or free fall) has no direction.
-    constexpr double MIN_LENGTH = 1e-5;
-    const double la = std::sqrt(double(a.x) * a.x + double(a.y) * a.y + double(a.z) * a.z);
-    const double lb = std::sqrt(double(b.x) * b.x + double(b.y) * b.y + double(b.z) * b.z);
-    if (!(la > MIN_LENGTH) || !(lb > MIN_LENGTH)) return 0;
-    const double cosine = (double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z) / (la * lb);
-    if (std::isnan(cosine)) return 0;
-    return float(std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / 3.14159265358979323846);
-}
 
 void Level023Axe::Register(eng::Registry& r) {
     r.Add<Level023Axe>("Level023Axe")
@@ -52,21 +42,14 @@ void Level023Axe::Update() {
     if (!active) return;
     eng::Engine& engine = eng::Engine::Get();
     const float frameTime = engine.GetClock().DeltaTime();
-    inputReadTimer += frameTime;
-    if (inputReadTimer < inputReadFrequency) return;
-    inputReadTimer = 0;
     const eng::Input& input = engine.GetInput();
-    const eng::Vec3 current = input.Acceleration();
-    if (Level023ShakeAngle(prevAccelData, current) >= minimalAngleDifference || input.KeyHeld("Space")) {
-        // Each read that counts adds one frame's time, so the shaking takes far longer than timeToShake.
-        shakeTimer += frameTime;
-        if (shakeTimer >= timeToShake) {
-            active = false;
-            for (const OnShakedHandler& handler : onShakeComplete)
-                if (handler) handler();
-        }
+    const ShakeReadings rule{minimalAngleDifference, inputReadFrequency, timeToShake};
+    if (rule.Advance(frameTime, input.Acceleration(), prevAccelData, inputReadTimer, shakeTimer,
+                     input.KeyHeld("Space"))) {
+        active = false;
+        for (const OnShakedHandler& handler : onShakeComplete)
+            if (handler) handler();
     }
-    prevAccelData = current;
 }
 
 void Level023Axe::OnCeilHit() {

@@ -7,9 +7,6 @@
 
 namespace vr {
 
-/// The angle in degrees between two acceleration readings; 0 when either is about zero.
-float Level023ShakeAngle(eng::Vec3 a, eng::Vec3 b);
-
 /// Room 23's shake detector on the axe picture: once the hatch is open, shaking the phone long enough lowers
 /// the turret out of the ceiling.
 class Level023Axe : public eng::Component {

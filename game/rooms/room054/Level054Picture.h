@@ -22,9 +22,6 @@ public:
 
     static void Register(eng::Registry& r);
 
-    /// The angle in degrees between two acceleration readings; 0 when either is about zero.
-    static float ShakeAngle(eng::Vec3 a, eng::Vec3 b);
-
     void Start() override;
     void Update() override;
 

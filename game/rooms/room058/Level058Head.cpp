@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "game/audio/AudioManager.h"
+#include "game/interaction/ShakeReadings.h"
 #include "game/shell/Events.h"
 
 #include <algorithm>
@@ -31,17 +32,6 @@ void Level058Head::Register(eng::Registry& r) {
         .Method("ShakeLoose", &Level058Head::ShakeLoose);
 }
 
-float Level058Head::ShakeAngle(eng::Vec3 a, eng::Vec3 b) {
-    // A reading of about zero (a sensor that has not answered yet, or free fall) has no direction.
-    constexpr double MIN_LENGTH = 1e-5;
-    const double la = std::sqrt(double(a.x) * a.x + double(a.y) * a.y + double(a.z) * a.z);
-    const double lb = std::sqrt(double(b.x) * b.x + double(b.y) * b.y + double(b.z) * b.z);
-    if (!(la > MIN_LENGTH) || !(lb > MIN_LENGTH)) return 0;
-    const double cosine = (double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z) / (la * lb);
-    if (std::isnan(cosine)) return 0;
-    return float(std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / 3.14159265358979323846);
-}
-
 void Level058Head::Start() {
     onShakeComplete.AddListener([this] { Remove(); });
     Activate();
@@ -57,17 +47,9 @@ void Level058Head::Update() {
     if (!active) return;
     eng::Engine& engine = eng::Engine::Get();
     const float frameTime = engine.GetClock().DeltaTime();
-    inputReadTimer += frameTime;
-    if (inputReadTimer < inputReadFrequency) return;
-    inputReadTimer = 0;
-    const eng::Vec3 current = engine.GetInput().Acceleration();
-    if (ShakeAngle(prevAccelData, current) >= minimalAngleDifference) {
-        // A read that counts adds the one frame it was taken in, not the time since the last read: the phone
-        // must be shaken for far longer than timeToShake itself.
-        shakeTimer += frameTime;
-        if (shakeTimer >= timeToShake) Complete();
-    }
-    prevAccelData = current;
+    const ShakeReadings rule{minimalAngleDifference, inputReadFrequency, timeToShake};
+    if (rule.Advance(frameTime, engine.GetInput().Acceleration(), prevAccelData, inputReadTimer, shakeTimer))
+        Complete();
 }
 
 void Level058Head::ShakeLoose() {
