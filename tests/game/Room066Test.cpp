@@ -161,8 +161,13 @@ TEST_F(Room066Test, SameLockTwiceChangesNothingMore) {
     RunSeconds(1.1f);
     EXPECT_TRUE(board->lock0Opened);
     EXPECT_EQ(Sounding(board->powerSound), 1);
+    // The glow comes up over half a second and goes again after 0.6 s.
+    RunSeconds(0.45f);
+    EXPECT_GT(board->botActiveSpriteRenderer->GetColor().a, 0.95f);
+    RunSeconds(0.6f);
+    EXPECT_LT(board->botActiveSpriteRenderer->GetColor().a, 0.05f);
     // The first hum has died away by the second power: the one sounding then is new.
-    RunSeconds(2.0f);
+    RunSeconds(0.95f);
     EXPECT_EQ(Sounding(board->powerSound), 1);
     EXPECT_TRUE(board->lock0Opened);
     EXPECT_FALSE(board->lock1Opened || board->lock2Opened);
