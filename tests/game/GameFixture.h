@@ -126,10 +126,13 @@ protected:
         return false;
     }
     /// True while one of the sound player's sources plays `clip`.
-    bool Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
+    bool Sounding(const std::shared_ptr<eng::AudioClip>& clip) { return SoundingCount(clip) > 0; }
+    /// How many sources play `clip` now (a sound that must play once, not twice at the same moment).
+    int SoundingCount(const std::shared_ptr<eng::AudioClip>& clip) {
+        int n = 0;
         for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) return true;
-        return false;
+            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
+        return n;
     }
 
     /// Places a room template under the rooms container, as the loader does; null (and a failure naming the

@@ -37,12 +37,6 @@ protected:
 
     Level052Cell* Cell(int i) { return board->cells[size_t(i)].Get(); }
     void TapCell(int i) { VR_EXPECT_OK(Tap(rootPath + "/Field/Cell" + std::to_string(i))); }
-    int Playing(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     void BringUpBoard() {
         VR_EXPECT_OK(Tap(rootPath + "/Box/Closed"));
         RunSeconds(0.6f);
@@ -70,7 +64,7 @@ protected:
     void ExpectSolvedBySolve() {
         ASSERT_TRUE(RunUntil([this] { return board->IsSolved(); }, 0.3f + 3 * 0.5f + 1.1f + 0.6f));
         EXPECT_EQ(Colours(), "G..RR.");
-        EXPECT_EQ(Playing(board->successSound), 1);
+        EXPECT_EQ(SoundingCount(board->successSound), 1);
         EXPECT_EQ(board->selectedCell.Get(), nullptr);
         for (int i : {0, 3, 4})
             EXPECT_FLOAT_EQ(Cell(i)->ball->GetTransform().LocalScale().x, 1) << i;
@@ -85,12 +79,12 @@ TEST_F(Room052Test, TheBoardComesUpThroughTheBoxOnce) {
     VR_EXPECT_OK(Tap("0,1.3"));
     RunFrames(2);
     EXPECT_EQ(board->selectedCell.Get(), nullptr);
-    EXPECT_EQ(Playing(board->tapSound), 0);
+    EXPECT_EQ(SoundingCount(board->tapSound), 0);
 
     auto* box = Part("Box")->GetComponent<Level052Box>();
     VR_EXPECT_OK(Tap(rootPath + "/Box/Closed"));
     box->Open();
-    EXPECT_EQ(Playing(box->openSound), 1);
+    EXPECT_EQ(SoundingCount(box->openSound), 1);
     RunSeconds(0.6f);
     EXPECT_FALSE(Part("Box/Closed")->ActiveSelf());
     EXPECT_EQ(NextHint(), "ShowBoard");
@@ -162,7 +156,7 @@ TEST_F(Room052Test, AHoleThatWantsNothingMustEndEmpty) {
     EXPECT_TRUE(Cell(2)->RequiredSatisfied());
     board->CheckPuzzle();
     EXPECT_FALSE(board->IsSolved());
-    EXPECT_EQ(Playing(board->successSound), 0);
+    EXPECT_EQ(SoundingCount(board->successSound), 0);
     Move(1, 0);
     EXPECT_TRUE(board->IsSolved());
 }
@@ -175,13 +169,13 @@ TEST_F(Room052Test, TheSolvedBoardOpensTheExitOnce) {
         Move(from, to);
     EXPECT_EQ(Colours(), "G..RR.");
     EXPECT_TRUE(board->IsSolved());
-    EXPECT_EQ(Playing(board->successSound), 1);
+    EXPECT_EQ(SoundingCount(board->successSound), 1);
     TapCell(0);
     board->CheckPuzzle();
     board->Solve();
     EXPECT_FALSE(board->IsSolving());
     EXPECT_EQ(board->selectedCell.Get(), nullptr);
-    EXPECT_EQ(Playing(board->successSound), 1);
+    EXPECT_EQ(SoundingCount(board->successSound), 1);
     RunSeconds(0.6f);
     EXPECT_EQ(completed, 0);
     RunSeconds(1.5f);

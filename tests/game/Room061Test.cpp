@@ -37,12 +37,6 @@ protected:
 
     Level061Cell* Cell(int i) { return Part("Field/Cell" + std::to_string(i))->GetComponent<Level061Cell>(); }
     void TapCell(int i) { VR_EXPECT_OK(Tap(rootPath + "/Field/Cell" + std::to_string(i))); }
-    int Playing(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     void BringUpPanel() {
         VR_EXPECT_OK(Tap(rootPath + "/Box/Closed"));
         RunFrames(2);
@@ -87,19 +81,19 @@ TEST_F(Room061Test, ThePanelComesUpThroughTheChestOnce) {
     VR_EXPECT_OK(Tap(rootPath + "/Field/Cell2"));
     RunFrames(2);
     EXPECT_EQ(Selected(), -1);
-    EXPECT_EQ(Playing(chain->tapSound), 0);
+    EXPECT_EQ(SoundingCount(chain->tapSound), 0);
     EXPECT_EQ(NextHint(), "OpenBox");
 
     chain->ShowMiniGame(); // the panel cannot come out of a shut chest
     EXPECT_FALSE(chain->IsShown());
     VR_EXPECT_OK(Tap(rootPath + "/Box/Closed"));
     chain->OpenBox();
-    EXPECT_EQ(Playing(chain->openBoxSound), 1);
+    EXPECT_EQ(SoundingCount(chain->openBoxSound), 1);
     EXPECT_FALSE(Part("Box/Closed")->ActiveSelf());
     EXPECT_EQ(NextHint(), "ShowBoard");
     VR_EXPECT_OK(Tap(rootPath + "/Box/Opened"));
     chain->ShowMiniGame();
-    EXPECT_EQ(Playing(chain->showMinigameSound), 1);
+    EXPECT_EQ(SoundingCount(chain->showMinigameSound), 1);
     EXPECT_FALSE(Part("Box/Opened")->GetComponent<eng::Collider2D>()->Enabled());
     RunSeconds(1.1f);
     EXPECT_FLOAT_EQ(Part("Field")->GetTransform().LocalScale().x, 1);
@@ -137,10 +131,10 @@ TEST_F(Room061Test, TapsPickLetGoSwitchAndHop) {
     };
     for (const Case& c : cases) {
         if (c.arrange) Arrange(c.arrange);
-        const int before = Playing(chain->tapSound);
+        const int before = SoundingCount(chain->tapSound);
         TapCell(c.cell);
         RunFrames(2);
-        EXPECT_EQ(Playing(chain->tapSound), before + 1) << c.what;
+        EXPECT_EQ(SoundingCount(chain->tapSound), before + 1) << c.what;
         EXPECT_EQ(Selected(), c.picked) << c.what;
         EXPECT_EQ(Tokens(), c.tokens) << c.what;
         for (int i = 0; i < 7; ++i) {
@@ -199,9 +193,9 @@ TEST_F(Room061Test, TheSolvedChainTakesNoMoreTaps) {
     }
     EXPECT_EQ(Tokens(), "NNN.PPP");
     EXPECT_TRUE(chain->IsSolved());
-    EXPECT_EQ(Playing(chain->successSound), 1);
+    EXPECT_EQ(SoundingCount(chain->successSound), 1);
     RunSeconds(0.3f);
-    const int ticks = Playing(chain->tapSound);
+    const int ticks = SoundingCount(chain->tapSound);
     for (int i : {4, 3, 4, 2, 3}) {
         TapCell(i);
         RunFrames(2);
@@ -210,8 +204,8 @@ TEST_F(Room061Test, TheSolvedChainTakesNoMoreTaps) {
     chain->HideMiniGame();
     EXPECT_EQ(Tokens(), "NNN.PPP");
     EXPECT_EQ(Selected(), -1);
-    EXPECT_LE(Playing(chain->tapSound), ticks);
-    EXPECT_EQ(Playing(chain->successSound), 1);
+    EXPECT_LE(SoundingCount(chain->tapSound), ticks);
+    EXPECT_EQ(SoundingCount(chain->successSound), 1);
     EXPECT_EQ(completed, 0);
     RunSeconds(0.8f);
     EXPECT_FALSE(Part("Field")->ActiveSelf());
