@@ -113,6 +113,11 @@ inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
 inline Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
+/// An angle in degrees brought into [0, 360).
+inline float Angle360(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    return d < 0 ? d + 360.0f : d;
+}
 /// Shortest signed difference from angle a to angle b, in degrees within (-180, 180].
 inline float DeltaAngle(float a, float b) {
     float d = std::fmod(b - a, 360.0f);

@@ -17,12 +17,6 @@ namespace vr {
 
 namespace {
 constexpr float LEVEL036_RAD_TO_DEG = 57.29578f;
-
-/// `degrees` brought into 0 to 360.
-float Level036Wrap360(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
-    return d < 0 ? d + 360 : d;
-}
 } // namespace
 
 void Level036Wheel::Register(eng::Registry& r) {
@@ -51,7 +45,7 @@ void Level036Wheel::Start() {
 }
 
 float Level036Wheel::WheelAngle() const {
-    return Level036Wrap360(GetTransform().Rotation());
+    return eng::Angle360(GetTransform().Rotation());
 }
 
 void Level036Wheel::OnPointerDown(eng::PointerEventData& e) {
@@ -78,13 +72,9 @@ void Level036Wheel::OnDrag(eng::PointerEventData& e) {
     angle = std::atan2(dragPosition.y, dragPosition.x) * LEVEL036_RAD_TO_DEG;
     GetTransform().SetRotation(angle + angleOffset);
     const float z = WheelAngle();
-    deltaZ = previousZ - z;
     // A step across 0/360 reads as nearly a whole turn the other way: it is the same short step, unwrapped,
     // so a turn counts in full however fast the finger crosses that line.
-    if (deltaZ > 180)
-        deltaZ -= 360;
-    else if (deltaZ < -180)
-        deltaZ += 360;
+    deltaZ = eng::DeltaAngle(z, previousZ);
     rotation += deltaZ;
     previousZ = z;
 }

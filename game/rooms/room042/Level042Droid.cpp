@@ -16,12 +16,6 @@
 namespace vr {
 
 namespace {
-/// `degrees` brought into 0 to 360.
-float Level042Wrap360(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
-    return d < 0 ? d + 360 : d;
-}
-
 void Level042Play(const std::shared_ptr<eng::AudioClip>& clip) {
     if (AudioManager* sounds = AudioManager::Instance()) sounds->PlaySound(clip);
 }
@@ -144,7 +138,7 @@ void Level042Droid::OnPositionRespawned() {
 }
 
 float Level042Droid::DronAngle() const {
-    return dronTransform ? Level042Wrap360(dronTransform->LocalRotation()) : 0;
+    return dronTransform ? eng::Angle360(dronTransform->LocalRotation()) : 0;
 }
 
 void Level042Droid::RunAutopilot() {

@@ -14,12 +14,6 @@ namespace vr {
 
 namespace {
 constexpr float LEVEL047_RAD_TO_DEG = 57.29578f;
-
-/// `degrees` brought into 0 to 360.
-float Level047Wrap360(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
-    return d < 0 ? d + 360 : d;
-}
 } // namespace
 
 void Level047Valve::Register(eng::Registry& r) {
@@ -39,7 +33,7 @@ void Level047Valve::Register(eng::Registry& r) {
 }
 
 float Level047Valve::ValveAngle() const {
-    return Level047Wrap360(GetTransform().Rotation());
+    return eng::Angle360(GetTransform().Rotation());
 }
 
 void Level047Valve::OnPointerDown(eng::PointerEventData& e) {
@@ -66,12 +60,8 @@ void Level047Valve::OnDrag(eng::PointerEventData& e) {
     angle = std::atan2(dragPosition.y, dragPosition.x) * LEVEL047_RAD_TO_DEG;
     GetTransform().SetRotation(angle + angleOffset);
     const float z = ValveAngle();
-    deltaZ = previousZ - z;
     // A step across 0/360 reads as nearly a whole turn: it is the same short step, so it counts in full.
-    if (deltaZ > 180)
-        deltaZ -= 360;
-    else if (deltaZ < -180)
-        deltaZ += 360;
+    deltaZ = eng::DeltaAngle(z, previousZ);
     if (std::fabs(deltaZ) < MAX_STEP) rotation += std::fabs(deltaZ);
     previousZ = z;
     if (rotation >= TURN_NEEDED) OpenDrain();
