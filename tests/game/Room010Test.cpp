@@ -56,7 +56,7 @@ protected:
         OnLevelLoadedEvent::Trigger(pack.get());
         RunFrames(2);
         lever = Find(ROOM + "Lever")->GetComponent<Level010Controller>();
-        startClicks = Sounding(lever->switchSound);
+        startClicks = SoundingCount(lever->switchSound);
         RunSeconds(1); // the menu's fade is over and the crate has settled on the floor
         box = Find(ROOM + "Box")->GetComponent<Level010Box>();
         body = Find(ROOM + "Box")->GetComponent<eng::Rigidbody2D>();
@@ -70,13 +70,6 @@ protected:
         for (const char* name : BUTTONS)
             on += Button(name)->isOn ? 'x' : '.';
         return on;
-    }
-
-    int Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
     }
 
     /// Pulls the lever through the input path and lets the crate fall all the way.

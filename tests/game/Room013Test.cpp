@@ -57,12 +57,6 @@ protected:
         VR_EXPECT_OK(Tap(At("Keypad")));
         RunSeconds(0.6f);
     }
-    int Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
 };
 
 // The lock takes the room's code once: afterwards the wall keypad no longer brings up the code keypad, so the
@@ -83,7 +77,7 @@ TEST_F(Room013Test, CodeTakenOnceThenTheLockStaysQuiet) {
 
     VR_EXPECT_OK(Tap(At("Keypad")));
     EXPECT_FALSE(keypad->Visible());
-    EXPECT_EQ(Sounding(keypad->showSound), 0);
+    EXPECT_EQ(SoundingCount(keypad->showSound), 0);
     RunSeconds(0.6f);
     EXPECT_FALSE(Find("/Main/KeyboardWrapper/Overlay")->ActiveInHierarchy());
 
@@ -120,14 +114,14 @@ TEST_F(Room013Test, DrawerOpensOnce) {
     EXPECT_FALSE(magnifier->ActiveSelf());
     VR_EXPECT_OK(Tap(At("Desk/Drawer")));
     RunFrames(2);
-    EXPECT_EQ(Sounding(drawerSound), 1);
+    EXPECT_EQ(SoundingCount(drawerSound), 1);
     RunSeconds(1);
     EXPECT_EQ(desk->CurrentStateName(), "Open");
     EXPECT_TRUE(magnifier->ActiveSelf());
-    EXPECT_EQ(Sounding(drawerSound), 0);
+    EXPECT_EQ(SoundingCount(drawerSound), 0);
     VR_EXPECT_OK(Tap(At("Desk/Drawer")));
     RunFrames(2);
-    EXPECT_EQ(Sounding(drawerSound), 0);
+    EXPECT_EQ(SoundingCount(drawerSound), 0);
     RunSeconds(1);
     EXPECT_EQ(desk->CurrentStateName(), "Open");
 }

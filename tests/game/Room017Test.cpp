@@ -73,13 +73,6 @@ protected:
             RunSeconds(TURN_SECONDS);
         }
     }
-
-    int Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
 };
 
 // From the top an arrow steps clockwise through twelve ways, −330 going on to 0 and never to −360, and the
@@ -107,7 +100,7 @@ TEST_F(Room017Test, TapsDuringATurnAreIgnored) {
     EXPECT_FALSE(teal->collider->Enabled());
     VR_EXPECT_OK(Tap(ArrowPath("Teal")));
     teal->Turn();
-    EXPECT_EQ(Sounding(teal->tapSound), 1);
+    EXPECT_EQ(SoundingCount(teal->tapSound), 1);
     RunSeconds(TURN_SECONDS);
     EXPECT_FLOAT_EQ(teal->zRotation, -180);
     EXPECT_FALSE(teal->IsTurning());
@@ -177,7 +170,7 @@ TEST_F(Room017Test, SuccessRunsOnceWhenTurnsOverlap) {
         VR_EXPECT_OK(Tap(ArrowPath(colour)));
         arrow->Turn();
         EXPECT_FALSE(arrow->IsTurning());
-        EXPECT_EQ(Sounding(arrow->tapSound), 0);
+        EXPECT_EQ(SoundingCount(arrow->tapSound), 0);
         RunSeconds(TURN_SECONDS);
         EXPECT_FLOAT_EQ(arrow->zRotation, before);
     }

@@ -86,13 +86,6 @@ protected:
         return p;
     }
 
-    int Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
-
     /// Stops the roller at an offset from its holder: the lever thrown on and off at once, no frame between.
     void StopAt(const Pillar& p, float dx, float dy) {
         p.PutRoller(dx, dy);
@@ -117,11 +110,12 @@ TEST_F(Room019Test, RollerBouncesOffBothEndsWithAKnock) {
         left.gear->yPosition = c.from;
         left.gear->velocity = c.velocity;
         const float x = left.roller->GetTransform().LocalPosition().x;
-        const int before = Sounding(left.gear->hitSound);
+        const int before = SoundingCount(left.gear->hitSound);
         left.gear->Advance(c.dt);
         EXPECT_FLOAT_EQ(left.gear->yPosition, c.backTo);
         EXPECT_FLOAT_EQ(left.gear->velocity, c.newVelocity);
-        EXPECT_EQ(Sounding(left.gear->hitSound), before + (c.backTo == c.from + c.velocity * c.dt ? 0 : 1));
+        EXPECT_EQ(SoundingCount(left.gear->hitSound),
+                  before + (c.backTo == c.from + c.velocity * c.dt ? 0 : 1));
         eng::Vec3 local = left.roller->GetTransform().LocalPosition();
         EXPECT_FLOAT_EQ(local.x, x);
         EXPECT_FLOAT_EQ(local.y, c.backTo);

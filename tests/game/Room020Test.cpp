@@ -55,12 +55,6 @@ protected:
     float Alpha(const std::string& part) {
         return Part(part)->GetComponent<eng::SpriteRenderer>()->GetColor().a;
     }
-    int Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     /// Taps each key of the code keypad in turn through the input path.
     void Type(const std::string& keys) {
         for (char k : keys)
@@ -71,7 +65,7 @@ protected:
         EXPECT_TRUE(printer->Enabled());
         EXPECT_NEAR(SheetY(), kTrayY, 1e-4f);
         EXPECT_FLOAT_EQ(Alpha("Printer/Lamp"), 0);
-        EXPECT_EQ(Sounding(printer->printSound), 0);
+        EXPECT_EQ(SoundingCount(printer->printSound), 0);
     }
 };
 
@@ -90,7 +84,7 @@ TEST_F(Room020Test, TheCabinetOpensOnceAndFreesTheItems) {
     RunSeconds(1); // let the slide's sound end
     table->Open();
     RunFrames(2);
-    EXPECT_EQ(Sounding(table->openSound), 0);
+    EXPECT_EQ(SoundingCount(table->openSound), 0);
     VR_EXPECT_OK(Play("pick " + kRoom + "/Paper\npick " + kRoom + "/Disk"));
     EXPECT_TRUE(InBar("Paper"));
     EXPECT_TRUE(InBar("Disk"));
@@ -184,7 +178,7 @@ TEST_F(Room020Test, ThePrinterPrintsOnce) {
     printer->Use();
     RunSeconds(1.5f);
     EXPECT_NEAR(SheetY(), 0.2f, 1e-4f);
-    EXPECT_EQ(Sounding(printer->printSound), 0);
+    EXPECT_EQ(SoundingCount(printer->printSound), 0);
     EXPECT_FLOAT_EQ(Alpha("Printer/Lamp"), 0);
 }
 
@@ -220,7 +214,7 @@ TEST_F(Room020Test, TheCodeOpensTheExitOnce) {
     VR_EXPECT_OK(Tap(kKeypad));
     RunSeconds(0.6f);
     EXPECT_FALSE(keypad->Visible());
-    EXPECT_EQ(Sounding(keypad->showSound), 0);
+    EXPECT_EQ(SoundingCount(keypad->showSound), 0);
     // Even a second success reaching the room opens nothing twice.
     room->SendMessage("OpenRoom");
     RunSeconds(1.5f);

@@ -51,12 +51,6 @@ protected:
         VR_EXPECT_OK(Play("use Mallet on " + At("Gong" + std::to_string(n))));
         RunSeconds(0.9f);
     }
-    int Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     eng::ParticleSystem* Fire() { return gongs->extraFireParticle.Get(); }
 };
 
@@ -106,7 +100,7 @@ TEST_F(Room025Test, OrderWrongGongAndNewAttempt) {
     RunSeconds(0.4f);
     EXPECT_EQ(gongs->currentPassword, "");
     EXPECT_TRUE(Fire()->ParticleCount() > 0);
-    EXPECT_EQ(Sounding(gongs->errorSound), 1);
+    EXPECT_EQ(SoundingCount(gongs->errorSound), 1);
     EXPECT_FALSE(Find(At("Clue/Lamp0/On"))->ActiveSelf());
     RunSeconds(0.5f);
 
@@ -146,7 +140,7 @@ TEST_F(Room025Test, InputWhileTheExitSlidesOpenIsIgnored) {
     EXPECT_NE(other->GetComponent<eng::Animator>()->CurrentStateName(), "Hit");
     EXPECT_EQ(gongs->currentPassword, order);
     EXPECT_EQ(Fire()->ParticleCount(), 0);
-    EXPECT_EQ(Sounding(gongs->errorSound), 0);
+    EXPECT_EQ(SoundingCount(gongs->errorSound), 0);
     EXPECT_EQ(shakes, 0);
 
     RunSeconds(2);

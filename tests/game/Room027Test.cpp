@@ -58,12 +58,6 @@ protected:
     Level027PicturePart* Part(size_t i) { return board->parts[i].Get(); }
     bool ColliderOn(size_t i) { return Part(i)->GetComponent<eng::Collider2D>()->Enabled(); }
     std::string BoardState() { return board->GetComponent<eng::Animator>()->CurrentStateName(0); }
-    int Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
 
     /// Drags part i with the finger so that it is let go `offset` board units to the right of its place.
     void DropNearTarget(size_t i, float offset) {
@@ -95,11 +89,11 @@ TEST_F(Room027Test, PartSnapsOnlyNearItsPlace) {
             EXPECT_NEAR(local.x, part->targetPosition.x, 1e-6f);
             EXPECT_NEAR(local.z, -Level027PicturePart::SNAP_DISTANCE, 1e-6f);
             EXPECT_FALSE(ColliderOn(4));
-            EXPECT_EQ(Sounding(part->successSound), 1);
+            EXPECT_EQ(SoundingCount(part->successSound), 1);
         } else {
             EXPECT_NEAR(local.x, part->targetPosition.x + c.offset, 1e-5f);
             EXPECT_TRUE(ColliderOn(4));
-            EXPECT_EQ(Sounding(part->successSound), 0);
+            EXPECT_EQ(SoundingCount(part->successSound), 0);
             const eng::Vec3 at = part->GetTransform().Position();
             part->BeginDragAt(at);
             part->DragTo(at + eng::Vec3(0.5f, 0, 0));
@@ -135,7 +129,7 @@ TEST_F(Room027Test, FinishedPictureSucceedsOnceAndTakesNoMoreDrags) {
     for (size_t i = 4; i < 9; ++i)
         DropNearTarget(i, 0);
     EXPECT_TRUE(board->IsSolved());
-    EXPECT_EQ(Sounding(board->successSound), 1);
+    EXPECT_EQ(SoundingCount(board->successSound), 1);
     for (size_t i = 0; i < 9; ++i)
         EXPECT_FALSE(ColliderOn(i)) << "part " << i;
     EXPECT_FALSE(picture->Enabled());
@@ -143,7 +137,7 @@ TEST_F(Room027Test, FinishedPictureSucceedsOnceAndTakesNoMoreDrags) {
     EXPECT_EQ(BoardState(), "Placed");
     EXPECT_TRUE(level->isRoomOpened());
     EXPECT_EQ(completions, 1);
-    ASSERT_EQ(Sounding(board->successSound), 0);
+    ASSERT_EQ(SoundingCount(board->successSound), 0);
 
     // A finger that still reaches a part (by code or a drag begun before the end) moves nothing.
     const eng::Vec3 before = Part(0)->GetTransform().LocalPosition();
@@ -154,8 +148,8 @@ TEST_F(Room027Test, FinishedPictureSucceedsOnceAndTakesNoMoreDrags) {
     picture->Toggle();
     RunSeconds(2);
     EXPECT_NEAR(Part(0)->GetTransform().LocalPosition().x, before.x, 1e-6f);
-    EXPECT_EQ(Sounding(board->successSound), 0);
-    EXPECT_EQ(Sounding(Part(0)->successSound), 0);
+    EXPECT_EQ(SoundingCount(board->successSound), 0);
+    EXPECT_EQ(SoundingCount(Part(0)->successSound), 0);
     EXPECT_EQ(BoardState(), "Placed");
     EXPECT_EQ(completions, 1);
 }

@@ -54,12 +54,6 @@ protected:
     }
     /// A colour of the room's buttons that is not `c`.
     char OtherThan(char c) const { return c == 'R' ? 'G' : 'R'; }
-    int Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     bool Lit(int lamp) { return Find(At("Display/Lamp" + std::to_string(lamp) + "/On"))->ActiveSelf(); }
 };
 
@@ -101,7 +95,7 @@ TEST_F(Room030Test, WrongColourStartsTheOrderOver) {
             Press(press);
         EXPECT_EQ(panel->currentPassword, c.left);
         EXPECT_EQ(shakes, c.resets);
-        EXPECT_EQ(Sounding(panel->errorSound), c.resets > 0 ? 1 : 0);
+        EXPECT_EQ(SoundingCount(panel->errorSound), c.resets > 0 ? 1 : 0);
         for (int lamp = 0; lamp < 4; ++lamp)
             EXPECT_EQ(Lit(lamp), size_t(lamp) < c.left.size()) << lamp;
         EXPECT_EQ(completions, 0);
@@ -120,7 +114,7 @@ TEST_F(Room030Test, FullOrderOpensOnceAndInputWhileTheExitSlidesIsIgnored) {
     EXPECT_TRUE(panel->IsSolved());
     ASSERT_TRUE(level->IsOpening());
     ASSERT_FALSE(level->isRoomOpened());
-    EXPECT_EQ(Sounding(panel->successSound), 1);
+    EXPECT_EQ(SoundingCount(panel->successSound), 1);
 
     auto* other = Find(At(std::string("Button") + OtherThan(order.back())));
     VR_EXPECT_OK(Play("press " + other->Path() + "\nframes 8"));
@@ -133,8 +127,8 @@ TEST_F(Room030Test, FullOrderOpensOnceAndInputWhileTheExitSlidesIsIgnored) {
     ASSERT_FALSE(level->isRoomOpened()) << "the slide should still be running";
     EXPECT_EQ(panel->currentPassword, order);
     EXPECT_EQ(shakes, 0);
-    EXPECT_EQ(Sounding(panel->errorSound), 0);
-    EXPECT_EQ(Sounding(panel->successSound), 1);
+    EXPECT_EQ(SoundingCount(panel->errorSound), 0);
+    EXPECT_EQ(SoundingCount(panel->successSound), 1);
     EXPECT_NE(panel->combinationAnimator->CurrentStateName(), "Show");
 
     RunSeconds(1.5f);

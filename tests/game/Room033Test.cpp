@@ -36,13 +36,6 @@ protected:
     Level033Cell* Card(int i) { return panel->cells[size_t(i)].Get(); }
     void TapCard(int i) { VR_EXPECT_OK(Tap(rootPath + "/Panel/Card" + std::to_string(i))); }
     bool Tappable(int i) { return Card(i)->GetComponent<eng::Collider2D>()->Enabled(); }
-    /// How many of the sound player's sources play `clip` now.
-    int Playing(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     int FixedCount() {
         int n = 0;
         for (int i = 0; i < 12; ++i)
@@ -74,7 +67,7 @@ TEST_F(Room033Test, TapsWhileTurningOrOnFaceUpCardsDoNothing) {
     TapCard(1);
     RunSeconds(0.45f); // the second card is up; the pair waits 0.2 s and starts turning back
     EXPECT_TRUE(Card(0)->IsTurning() && Card(1)->IsTurning());
-    EXPECT_GE(Playing(panel->openCellSound), 2) << "each card of the pair sounds as it turns back";
+    EXPECT_GE(SoundingCount(panel->openCellSound), 2) << "each card of the pair sounds as it turns back";
     EXPECT_EQ(panel->openedCell.Get(), nullptr);
     RunSeconds(0.6f);
     EXPECT_FALSE(Card(0)->faceSide || Card(1)->faceSide);
@@ -90,14 +83,14 @@ TEST_F(Room033Test, LastPairOpensTheExitOnce) {
     for (int p = 0; p < 5; ++p)
         FindPair(kPairs[p]);
     EXPECT_FALSE(panel->IsSolved());
-    EXPECT_EQ(Playing(panel->openSound), 0);
+    EXPECT_EQ(SoundingCount(panel->openSound), 0);
     FindPair(kPairs[5]);
     RunSeconds(0.5f); // both cards' shakes have ended
     EXPECT_TRUE(panel->IsSolved());
-    EXPECT_EQ(Playing(panel->openSound), 1);
+    EXPECT_EQ(SoundingCount(panel->openSound), 1);
     panel->CheckCombination();
     panel->Solve100();
-    EXPECT_EQ(Playing(panel->openSound), 1);
+    EXPECT_EQ(SoundingCount(panel->openSound), 1);
     RunSeconds(2);
     EXPECT_FALSE(panel->GetGameObject().ActiveSelf());
     EXPECT_EQ(completed, 1);

@@ -50,12 +50,6 @@ protected:
             if (!Lamp(n)->Enabled()) return false;
         return true;
     }
-    int Playing(const std::shared_ptr<eng::AudioClip>& clip) {
-        int count = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++count;
-        return count;
-    }
 };
 
 // A tap switches its own lamp and the lamps wired to it, and no further: lamp 2 is wired to 4 and 5, and 4 to
@@ -98,11 +92,11 @@ TEST_F(Room040Test, TheLastTapLightsThreeLampsAndSucceedsOnce) {
     TapLamp(2, false);
     RunSeconds(0.45f);
     EXPECT_FALSE(board->IsSolved());
-    EXPECT_EQ(Playing(board->successSound), 0);
+    EXPECT_EQ(SoundingCount(board->successSound), 0);
     RunSeconds(0.1f);
     EXPECT_TRUE(board->IsSolved());
     EXPECT_EQ(Lit(), "11111");
-    EXPECT_EQ(Playing(board->successSound), 1);
+    EXPECT_EQ(SoundingCount(board->successSound), 1);
     for (int n = 1; n <= 5; ++n)
         EXPECT_FALSE(Lamp(n)->GetComponent<eng::Collider2D>()->Enabled()) << n;
 
@@ -112,7 +106,7 @@ TEST_F(Room040Test, TheLastTapLightsThreeLampsAndSucceedsOnce) {
     Lamp(3)->SwitchState(true);
     TapLamp(1, false);
     RunFrames(2);
-    EXPECT_EQ(Playing(board->successSound), 1);
+    EXPECT_EQ(SoundingCount(board->successSound), 1);
     RunSeconds(1.5f);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(Lit(), "11111");

@@ -51,13 +51,6 @@ protected:
             RunFrames(1);
         }
     }
-    /// How many of the sound player's sources play `clip` now.
-    int Playing(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     bool ControlsShown() { return board->controls->ActiveSelf(); }
 };
 
@@ -97,11 +90,11 @@ TEST_F(Room045Test, PushesThatCannotMoveAndStrayTapsChangeNothing) {
     const std::vector<int> before = States();
 
     auto* up = board->controlUp->GetComponent<Level045Control>();
-    const int sounding = Playing(up->moveSound);
+    const int sounding = SoundingCount(up->moveSound);
     up->Push(); // the arrow is hidden, but a push that way is still taken: it stops at once
     EXPECT_EQ(States(), before);
     EXPECT_EQ(board->currentCell.Get(), board->cells[12].Get());
-    EXPECT_EQ(Playing(up->moveSound), sounding + 1);
+    EXPECT_EQ(SoundingCount(up->moveSound), sounding + 1);
     board->MoveByDirection(F::DIRECTION_DOWN); // the block at 17
     EXPECT_EQ(States(), before);
 
@@ -121,11 +114,11 @@ TEST_F(Room045Test, PushesThatCannotMoveAndStrayTapsChangeNothing) {
 TEST_F(Room045Test, FailedAttemptClearsTheBoard) {
     TapCell(2);
     PushAll("DLU");
-    EXPECT_EQ(Playing(board->errorSound), 0);
+    EXPECT_EQ(SoundingCount(board->errorSound), 0);
     PushAll("R"); // 2 7 12 11 10 5 0 1 filled, stuck on 1
     EXPECT_EQ(board->currentCell.Get(), nullptr);
     EXPECT_FALSE(ControlsShown());
-    EXPECT_EQ(Playing(board->errorSound), 1);
+    EXPECT_EQ(SoundingCount(board->errorSound), 1);
     EXPECT_TRUE(board->IsInProgress());
     EXPECT_EQ(States(), board->field);
     board->MoveByDirection(F::DIRECTION_DOWN); // no marker: nothing to push
@@ -142,9 +135,9 @@ TEST_F(Room045Test, FailedAttemptClearsTheBoard) {
 TEST_F(Room045Test, SolvedBoardIgnoresTapsWhileItShrinks) {
     TapCell(7);
     PushAll("DLURDLDL");
-    EXPECT_EQ(Playing(board->successSound), 0);
+    EXPECT_EQ(SoundingCount(board->successSound), 0);
     PushAll("U");
-    EXPECT_EQ(Playing(board->successSound), 1);
+    EXPECT_EQ(SoundingCount(board->successSound), 1);
     const std::vector<int> solved = States();
     RunSeconds(0.2f);
     TapCell(15); // the marker's own tile: before, this examined the full board again
@@ -155,7 +148,7 @@ TEST_F(Room045Test, SolvedBoardIgnoresTapsWhileItShrinks) {
     board->MoveByDirection(F::DIRECTION_UP);
     board->UpdateFieldState();
     board->CheckField();
-    EXPECT_EQ(Playing(board->successSound), 1);
+    EXPECT_EQ(SoundingCount(board->successSound), 1);
     EXPECT_EQ(States(), solved);
     RunSeconds(0.7f); // the shrink that started with the last push is over
     EXPECT_FALSE(board->GetGameObject().ActiveSelf());
@@ -168,9 +161,9 @@ TEST_F(Room045Test, SolvedBoardIgnoresTapsWhileItShrinks) {
 TEST_F(Room045Test, TileBoxOpensTheBoardOnce) {
     auto* box = Part("TileBox")->GetComponent<Level045Controller>();
     EXPECT_FALSE(box->GetComponent<eng::Collider2D>()->Enabled());
-    const int sounding = Playing(box->tapSound);
+    const int sounding = SoundingCount(box->tapSound);
     box->OpenMiniGame();
-    EXPECT_EQ(Playing(box->tapSound), sounding);
+    EXPECT_EQ(SoundingCount(box->tapSound), sounding);
     EXPECT_NEAR(board->GetTransform().LocalScale().x, 1.f, 1e-3f);
 }
 

@@ -37,12 +37,6 @@ protected:
     }
 
     bool Tappable(const std::string& rest) { return Part(rest)->GetComponent<eng::Collider2D>()->Enabled(); }
-    int Playing(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     /// Opens the box and pushes the three floor cogs in: the board is up.
     void BringUpBoard() {
         VR_EXPECT_OK(Tap(rootPath + "/Box"));
@@ -90,7 +84,7 @@ TEST_F(Room049Test, FloorCogsCountOnceAndTheThirdBringsUpTheBoard) {
     EXPECT_TRUE(box->IsOpened());
     EXPECT_FALSE(Tappable("Box"));
     box->Open();
-    EXPECT_EQ(Playing(box->openSound), 1) << "the box opens once";
+    EXPECT_EQ(SoundingCount(box->openSound), 1) << "the box opens once";
     RunSeconds(0.6f);
 
     VR_EXPECT_OK(Tap(rootPath + "/FloorCog1"));
@@ -98,7 +92,7 @@ TEST_F(Room049Test, FloorCogsCountOnceAndTheThirdBringsUpTheBoard) {
     EXPECT_FALSE(Tappable("FloorCog1"));
     VR_EXPECT_OK(Tap(rootPath + "/FloorCog1"));
     cog1->Push();
-    EXPECT_EQ(Playing(cog1->pushSound), 1);
+    EXPECT_EQ(SoundingCount(cog1->pushSound), 1);
     RunSeconds(1.5f);
     EXPECT_FALSE(Part("FloorCog1")->ActiveSelf());
     EXPECT_EQ(box->cogsFound, 1);
@@ -147,7 +141,7 @@ TEST_F(Room049Test, DropsOnTheBoard) {
     EXPECT_EQ(Shaft(0)->GetCog(), nullptr);
     EXPECT_FLOAT_EQ(Angle(Cog(kMedium)->GetTransform().Rotation()), Angle(Shaft(3)->validSizeCogRotation));
     EXPECT_FALSE(field->IsSolved());
-    EXPECT_EQ(Playing(field->gearsSound), 0);
+    EXPECT_EQ(SoundingCount(field->gearsSound), 0);
 
     DragOnto(kSpareSmall, 2);
     EXPECT_TRUE(OnShaft(kSmall, 2));
@@ -165,13 +159,13 @@ TEST_F(Room049Test, LastFittingCogRunsTheTrainAndOpensTheExitOnce) {
     EXPECT_FALSE(field->IsSolved());
     DragOnto(kMedium2, 3);
     EXPECT_TRUE(field->IsSolved());
-    EXPECT_EQ(Playing(field->gearsSound), 1);
+    EXPECT_EQ(SoundingCount(field->gearsSound), 1);
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(Cog(i)->GetComponent<eng::Collider2D>()->Enabled()) << i;
     VR_EXPECT_OK(Play("drag " + rootPath + "/Field/Cog3 to " + rootPath + "/Field/Shaft2"));
     field->CheckPuzzle();
     field->Solve();
-    EXPECT_EQ(Playing(field->gearsSound), 1);
+    EXPECT_EQ(SoundingCount(field->gearsSound), 1);
     RunSeconds(4.5f);
     EXPECT_TRUE(field->GetGameObject().ActiveSelf());
     EXPECT_EQ(completed, 0);

@@ -44,12 +44,6 @@ protected:
         VR_EXPECT_OK(Tap(rootPath + "/Safe/Closed"));
         RunSeconds(0.6f);
     }
-    int Playing(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     /// Opens the safe with its code and puts the card into the bar.
     void TakeCard() {
         TapSafe();
@@ -90,7 +84,7 @@ TEST_F(Room051Test, SafeOpensOnceForItsCode) {
     EXPECT_FALSE(keypad->Visible());
     safe->OpenSafe(); // as if the code were taken twice
     RunSeconds(0.4f);
-    EXPECT_EQ(Playing(safe->openSound), 0);
+    EXPECT_EQ(SoundingCount(safe->openSound), 0);
     EXPECT_TRUE(Part("Safe/Opened")->ActiveSelf());
     EXPECT_FALSE(keypad->Visible());
 }
@@ -109,7 +103,7 @@ TEST_F(Room051Test, ScannerReadsTheCardOnce) {
     EXPECT_TRUE(scanner->Accepted());
     EXPECT_TRUE(Part("Scanner/Lamp")->ActiveSelf());
     RunFrames(2);
-    EXPECT_EQ(Playing(scanner->sound), 1);
+    EXPECT_EQ(SoundingCount(scanner->sound), 1);
     RunSeconds(1.5f);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(Item(CARD), nullptr);
@@ -117,7 +111,7 @@ TEST_F(Room051Test, ScannerReadsTheCardOnce) {
     RunSeconds(1);
     VR_EXPECT_OK(Tap(rootPath + "/Scanner"));
     RunFrames(2);
-    EXPECT_EQ(Playing(scanner->sound), 0);
+    EXPECT_EQ(SoundingCount(scanner->sound), 0);
     RunSeconds(1.5f);
     EXPECT_EQ(completed, 1);
 }

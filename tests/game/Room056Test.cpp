@@ -57,12 +57,6 @@ protected:
         eng::Vec3 p = Atom(atom)->GetTransform().LocalPosition(), d = Atom(atom)->defaultPosition;
         return Atom(atom)->currentHolder.Get() == nullptr && std::hypot(p.x - d.x, p.y - d.y) < 1e-3f;
     }
-    int Playing(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     bool Solved() { return Part("Table/FullBottle")->ActiveSelf(); }
 };
 
@@ -134,7 +128,7 @@ TEST_F(Room056Test, HintSeatsAtomsWithoutCheckingAndTheSlideSolvesOnce) {
     EXPECT_FALSE(Part("Table/EmptyBottle")->ActiveSelf());
     EXPECT_FALSE(Part("Table")->GetComponent<eng::Collider2D>()->Enabled());
     microscope->CheckPuzzle();
-    EXPECT_EQ(Playing(table->chemicalSound), 1) << "the flask fills once";
+    EXPECT_EQ(SoundingCount(table->chemicalSound), 1) << "the flask fills once";
 
     eng::PointerEventData e;
     Atom(2)->OnBeginDrag(e);

@@ -45,12 +45,7 @@ protected:
             if (Part("Parrot" + std::to_string(i) + "/Sign")->ActiveSelf()) s += char('0' + i);
         return s;
     }
-    int SuccessesSounding() {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == melody->successSound) ++n;
-        return n;
-    }
+    int SuccessesSounding() { return SoundingCount(melody->successSound); }
     bool Lit(int lamp) { return Part("Board/Lamp" + std::to_string(lamp) + "/On")->ActiveSelf(); }
 };
 

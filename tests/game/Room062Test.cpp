@@ -35,12 +35,6 @@ protected:
     float SplashAlpha() const { return robot->paint->GetColor().a; }
     float ClothAlpha() const { return robot->cloth->GetColor().a; }
     bool Robot(const std::string& state) const { return robot->botAnimator->IsInState(state); }
-    int Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
 };
 
 // Paint on the whole floor: the robot wipes the splash away and comes back; the hole takes no taps until the
@@ -48,7 +42,7 @@ protected:
 TEST_F(Room062Test, PaintOnTheWholeFloorIsOnlyCleanedAway) {
     Use("Paint");
     EXPECT_FALSE(HoleTakesTaps());
-    EXPECT_GT(Sounding(robot->spraySound), 0);
+    EXPECT_GT(SoundingCount(robot->spraySound), 0);
     RunSeconds(0.6f);
     EXPECT_TRUE(Robot("Cleaning"));
     EXPECT_FALSE(robot->Solved());
@@ -81,7 +75,7 @@ TEST_F(Room062Test, TheClothWaitsForTheHoleAndTheOpenHoleSwallowsNoRobot) {
         EXPECT_FLOAT_EQ((*part)->GetTransform().LocalPosition().y, Level062Controller::FLOOR_DROP_Y);
 
     Use("Paint");
-    EXPECT_GT(Sounding(robot->spraySound), 0);
+    EXPECT_GT(SoundingCount(robot->spraySound), 0);
     RunSeconds(1.5f);
     EXPECT_TRUE(HoleTakesTaps());
     EXPECT_TRUE(Robot("Idle"));
@@ -110,7 +104,7 @@ TEST_F(Room062Test, TheRobotFallsOnceAndTheSolvedHoleIgnoresPaint) {
     EXPECT_TRUE(Robot("Falling"));
     EXPECT_FALSE(level->IsOpening());
     ASSERT_TRUE(RunUntil([&] { return level->IsOpening(); }, 1));
-    EXPECT_EQ(Sounding(robot->successSound), 1);
+    EXPECT_EQ(SoundingCount(robot->successSound), 1);
     RunSeconds(1.5f);
     EXPECT_TRUE(Robot("Fallen"));
     EXPECT_EQ(completed, 1);
@@ -121,7 +115,7 @@ TEST_F(Room062Test, TheRobotFallsOnceAndTheSolvedHoleIgnoresPaint) {
     robot->TapOnHole();
     RunSeconds(1);
     EXPECT_FLOAT_EQ(SplashAlpha(), 0);
-    EXPECT_EQ(Sounding(robot->successSound), 0);
+    EXPECT_EQ(SoundingCount(robot->successSound), 0);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(InBar("Paint"));
 }

@@ -40,12 +40,6 @@ protected:
     }
     float Alpha(const eng::Ref<eng::SpriteRenderer>& light) { return light->GetColor().a; }
     float PanelScale() { return Part("Panel")->GetTransform().LocalScale().x; }
-    int Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
 };
 
 // The wall box brings the panel up once and takes no second tap; until then the keys take nothing.
@@ -74,7 +68,7 @@ TEST_P(Room064CodeTest, EitherAcceptedCodeOpensTheExitOnce) {
         ShowPanel();
         Press(code);
         EXPECT_TRUE(panel->Solved());
-        EXPECT_EQ(Sounding(panel->successSound), 1);
+        EXPECT_EQ(SoundingCount(panel->successSound), 1);
         panel->EnterPasswordSymbol("7");
         panel->EnterPasswordSymbol("2");
         EXPECT_EQ(panel->currentPassword, code);
@@ -87,7 +81,7 @@ TEST_P(Room064CodeTest, EitherAcceptedCodeOpensTheExitOnce) {
         Press("7261");
         RunSeconds(1);
         EXPECT_EQ(completed, 1);
-        EXPECT_EQ(Sounding(panel->successSound), 0);
+        EXPECT_EQ(SoundingCount(panel->successSound), 0);
     }
 }
 

@@ -40,12 +40,6 @@ protected:
         TapTile(n);
         RunSeconds(Board::MOVE_SECONDS + 0.05f);
     }
-    int Playing(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     /// The board as the tiles' numbers place by place, "." for the gap, checked against where each tile
     /// stands.
     std::string Layout() {
@@ -98,17 +92,17 @@ TEST_F(Room065Test, OnlyATileBesideTheGapSlidesAndOneAtATime) {
         RunFrames(2);
         EXPECT_EQ(Layout(), kStart) << n;
     }
-    EXPECT_GE(Playing(board->tapSound), 1);
+    EXPECT_GE(SoundingCount(board->tapSound), 1);
     RunSeconds(1);
-    ASSERT_EQ(Playing(board->tapSound), 0);
+    ASSERT_EQ(SoundingCount(board->tapSound), 0);
 
     TapTile(6);
     EXPECT_TRUE(board->cellsLocked);
-    EXPECT_EQ(Playing(board->tapSound), 1);
+    EXPECT_EQ(SoundingCount(board->tapSound), 1);
     RunFrames(4);
     TapTile(6);  // would slide it back
     TapTile(10); // beside the gap it leaves
-    EXPECT_EQ(Playing(board->tapSound), 1);
+    EXPECT_EQ(SoundingCount(board->tapSound), 1);
     RunSeconds(Board::MOVE_SECONDS);
     EXPECT_FALSE(board->cellsLocked);
     EXPECT_EQ(Layout(), "2 3 4 8 1 5 7 12 9 . 6 11 13 10 14 15 ");
@@ -135,7 +129,7 @@ TEST_F(Room065Test, TheGapMustEndInItsOwnPlace) {
     EXPECT_EQ(NextHint(), "Slide12");
     board->CheckPuzzle();
     EXPECT_FALSE(board->IsSolved());
-    EXPECT_EQ(Playing(board->successSound), 0);
+    EXPECT_EQ(SoundingCount(board->successSound), 0);
     Slide(15);
     EXPECT_TRUE(board->IsSolved());
 }
@@ -147,14 +141,14 @@ TEST_F(Room065Test, TheSolvedBoardOpensTheExitOnce) {
         Slide(n);
     EXPECT_EQ(Layout(), "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 . ");
     ASSERT_TRUE(board->IsSolved());
-    EXPECT_EQ(Playing(board->successSound), 1);
+    EXPECT_EQ(SoundingCount(board->successSound), 1);
     RunSeconds(0.5f);
-    ASSERT_EQ(Playing(board->tapSound), 0);
+    ASSERT_EQ(SoundingCount(board->tapSound), 0);
     TapTile(15);
     TapTile(12);
     board->CheckPuzzle();
-    EXPECT_EQ(Playing(board->tapSound), 0);
-    EXPECT_EQ(Playing(board->successSound), 1);
+    EXPECT_EQ(SoundingCount(board->tapSound), 0);
+    EXPECT_EQ(SoundingCount(board->successSound), 1);
     EXPECT_TRUE(board->cellsLocked);
     EXPECT_EQ(completed, 0);
     RunSeconds(2.2f);

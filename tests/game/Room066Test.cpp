@@ -52,12 +52,6 @@ protected:
             if (lock->GetPicture() != board->lockInactiveSprite) return false;
         return !board->lock0Opened && !board->lock1Opened && !board->lock2Opened;
     }
-    int Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     /// The bot's local position matches the centre of its cell.
     void ExpectBotAt(int id) {
         eng::Vec3 want = board->CellCenterPosition(id / 7, id % 7);
@@ -151,7 +145,7 @@ TEST_F(Room066Test, RightmostColumnPowersNothing) {
     EXPECT_EQ(BotCell(), 6);
     RunSeconds(0.3f);
     EXPECT_FALSE(board->lock0Opened);
-    EXPECT_EQ(Sounding(board->powerSound), 0);
+    EXPECT_EQ(SoundingCount(board->powerSound), 0);
 }
 
 // Powering the same lock twice plays the sound again and changes nothing else.
@@ -160,7 +154,7 @@ TEST_F(Room066Test, SameLockTwiceChangesNothingMore) {
     board->EnterCommandActivate();
     RunSeconds(1.1f);
     EXPECT_TRUE(board->lock0Opened);
-    EXPECT_EQ(Sounding(board->powerSound), 1);
+    EXPECT_EQ(SoundingCount(board->powerSound), 1);
     // The glow comes up over half a second and goes again after 0.6 s.
     RunSeconds(0.45f);
     EXPECT_GT(board->botActiveSpriteRenderer->GetColor().a, 0.95f);
@@ -168,7 +162,7 @@ TEST_F(Room066Test, SameLockTwiceChangesNothingMore) {
     EXPECT_LT(board->botActiveSpriteRenderer->GetColor().a, 0.05f);
     // The first hum has died away by the second power: the one sounding then is new.
     RunSeconds(0.95f);
-    EXPECT_EQ(Sounding(board->powerSound), 1);
+    EXPECT_EQ(SoundingCount(board->powerSound), 1);
     EXPECT_TRUE(board->lock0Opened);
     EXPECT_FALSE(board->lock1Opened || board->lock2Opened);
     EXPECT_EQ(board->lock0SpriteRenderer->GetPicture(), board->lockActiveSprite);
@@ -198,10 +192,10 @@ TEST_F(Room066Test, ThirdLockOpensTheExitOnceAndLocksTheBoard) {
     RunSeconds(1);
     EXPECT_EQ(board->botCommands.size(), 4u);
     EXPECT_EQ(BotCell(), solvedAt);
-    EXPECT_EQ(Sounding(board->tapSound), 0);
+    EXPECT_EQ(SoundingCount(board->tapSound), 0);
     board->CheckPuzzle();
     RunSeconds(0.2f);
-    EXPECT_EQ(Sounding(board->successSound), 0);
+    EXPECT_EQ(SoundingCount(board->successSound), 0);
     EXPECT_EQ(completed, 1);
 }
 

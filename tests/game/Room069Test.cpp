@@ -39,12 +39,6 @@ protected:
         ASSERT_TRUE(InBar("WeldingTool"));
     }
     bool LockTakesTaps() { return Part("Chain/Lock")->GetComponent<eng::Collider2D>()->Enabled(); }
-    int Sounding(const std::shared_ptr<eng::AudioClip>& clip) {
-        int n = 0;
-        for (auto& source : AudioManager::Instance()->Sources())
-            if (source && source->IsPlaying() && source->Clip() == clip) ++n;
-        return n;
-    }
     void ExpectUntouched() {
         EXPECT_FALSE(lock->lockFired);
         EXPECT_FALSE(lock->Solved());
@@ -65,7 +59,7 @@ TEST_F(Room069Test, TheColdLockIgnoresTheHammerAndTheLooseParts) {
         Use(item);
         RunSeconds(1.2f);
         EXPECT_TRUE(InBar(item));
-        EXPECT_EQ(Sounding(lock->hitSound), 0);
+        EXPECT_EQ(SoundingCount(lock->hitSound), 0);
         ExpectUntouched();
     }
     EXPECT_EQ(NextHint(), "Combine");
@@ -78,14 +72,14 @@ TEST_F(Room069Test, TheLockIsHotOnlyOnceItGlowsFully) {
     EXPECT_EQ(NextHint(), "HeatLock");
     Use("WeldingTool");
     EXPECT_FALSE(InBar("WeldingTool"));
-    EXPECT_GT(Sounding(lock->weldingSound), 0);
+    EXPECT_GT(SoundingCount(lock->weldingSound), 0);
     EXPECT_TRUE(lock->Heating());
     RunSeconds(0.4f);
     EXPECT_FALSE(lock->lockFired);
     Use("Hammer");
     EXPECT_FALSE(lock->Solved());
     EXPECT_TRUE(LockTakesTaps());
-    EXPECT_EQ(Sounding(lock->hitSound), 0);
+    EXPECT_EQ(SoundingCount(lock->hitSound), 0);
 
     ASSERT_TRUE(RunUntil([&] { return lock->lockFired; }, 1));
     EXPECT_FLOAT_EQ(lock->hotLockRenderer->GetColor().a, 1);
@@ -104,7 +98,7 @@ TEST_F(Room069Test, TheHotLockBreaksOnceAndTheExitOpensWhenTheChainIsGone) {
     Use("Hammer");
     EXPECT_TRUE(lock->Solved());
     EXPECT_FALSE(LockTakesTaps());
-    EXPECT_EQ(Sounding(lock->hitSound), 1);
+    EXPECT_EQ(SoundingCount(lock->hitSound), 1);
     EXPECT_TRUE(InBar("Hammer"));
     RunSeconds(0.5f);
     EXPECT_FALSE(level->IsOpening());
@@ -122,7 +116,7 @@ TEST_F(Room069Test, TheHotLockBreaksOnceAndTheExitOpensWhenTheChainIsGone) {
     Use("Hammer");
     lock->OnLockTap();
     RunFrames(2);
-    EXPECT_EQ(Sounding(lock->hitSound), 0);
+    EXPECT_EQ(SoundingCount(lock->hitSound), 0);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(InBar("Hammer"));
 }
