@@ -1,5 +1,5 @@
 # What a new user types: `make run` to play, `make test` to run every test.
-.PHONY: run test test-asan build game setup bench clean format
+.PHONY: run test test-asan build game setup bench package install clean format
 
 # Options for the game: make run ARGS="--size 720x1280"
 ARGS ?=
@@ -30,6 +30,21 @@ test-asan: setup
 
 bench: game
 	./build/dev/vaultrush --bench
+
+# The Debian package of the game, build/vaultrush_VERSION_ARCH.deb (a release build, stripped; its
+# dependencies are Debian's runtime packages): sudo apt install ./build/vaultrush_*.deb
+package: setup
+	cmake --preset release
+	cmake --build --preset release --target package
+	rm -f build/vaultrush_*.deb
+	cp build/release/vaultrush_*.deb build/
+
+# The game installed under PREFIX (default /usr/local): PREFIX/bin/vaultrush and its assets, menu entry and icon.
+PREFIX ?= /usr/local
+install: setup
+	cmake --preset release
+	cmake --build --preset release --target vaultrush
+	cmake --install build/release --prefix "$(PREFIX)"
 
 format:
 	find engine game app tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

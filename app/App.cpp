@@ -14,9 +14,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace vr {
 
@@ -32,13 +29,10 @@ bool App::LoadScene(eng::Engine& engine) {
     }
     eng::LoadErrors errors;
     eng::GameObject* root = nullptr;
-    std::error_code ec;
+    std::string text;
     // A scene may be an asset path or a file anywhere (an author's work in progress).
-    if (engine.GetResources().Resolve(scene).empty() && std::filesystem::is_regular_file(scene, ec)) {
-        std::ifstream in(scene, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        root = engine.Templates().InstantiateJson(ss.str(), scene, nullptr, errors);
+    if (engine.GetResources().Resolve(scene).empty() && eng::AssetFiles::ReadTextFile(scene, text)) {
+        root = engine.Templates().InstantiateJson(text, scene, nullptr, errors);
     } else {
         root = engine.Templates().Instantiate(scene, nullptr, errors);
     }

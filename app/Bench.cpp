@@ -888,10 +888,8 @@ void RoomLoadBench(Table& table) {
 constexpr int kMeasuredRooms = 125;
 
 /// Whether a room's template is there to load (rooms still being made are skipped, not failed).
-bool TemplateExists(const eng::Engine& e, const std::string& path) {
-    for (const std::string& root : e.Options().assetRoots)
-        if (std::filesystem::exists(std::filesystem::path(root) / path)) return true;
-    return false;
+bool TemplateExists(eng::Engine& e, const std::string& path) {
+    return !e.GetResources().Resolve(path).empty();
 }
 
 /// Each of the first rooms, loaded one after the other as the player goes, then about 2 s of its frames with
@@ -979,9 +977,9 @@ private:
 /// Plays each first room's solution script through the script runner, as CI does (a fresh game started in
 /// that room, the real input path), and reports the longest frame outside room loads.
 void SolutionFramesBench(Table& table) {
-    // The scripts CI plays, beside the source asset folder.
-    const std::filesystem::path scripts =
-        std::filesystem::path(VR_SOURCE_ASSETS).parent_path() / "tests" / "solutions";
+    // The scripts CI plays, in the source tree the game was built from (an installed game without it skips
+    // these rows).
+    const std::filesystem::path scripts = VR_SOLUTIONS_DIR;
     int played = 0;
     std::vector<double> longest, longestDrawn;
     for (int number = 1; number <= kMeasuredRooms; ++number) {

@@ -17,6 +17,8 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE.png write the last frame as a picture\n"
            "  --seed N              seed the random generator\n"
            "  --store DIR           keep settings and progress in DIR instead of the user's data folder\n"
+           "  --assets DIR          read the game's assets from DIR (default: VR_ASSETS, else beside the "
+           "binary)\n"
            "  --lang CODE           start in this language (en-US, ru)\n"
            "  --size WxH            screen size in pixels (default 540x960)\n"
            "  --lint                check every scene and room template, report every problem\n"
@@ -80,6 +82,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.record)) return std::nullopt;
         } else if (a == "--store") {
             if (!value(cl.storeDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(cl.assets)) return std::nullopt;
         } else if (a == "--lang") {
             if (!value(cl.language)) return std::nullopt;
         } else if (a == "--room") {

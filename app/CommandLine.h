@@ -18,6 +18,7 @@ struct CommandLine {
     std::string trace;
     std::optional<uint64_t> seed;
     std::string storeDir;
+    std::string assets; // empty: found beside the binary (or VR_ASSETS)
     std::string language;
     std::string room; // "PACK:N"
     bool lint = false;

@@ -4,7 +4,6 @@
 #include "engine/data/Registry.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fmt/format.h>
 #include <set>
 #ifdef VR_HAS_GAME
@@ -13,22 +12,10 @@
 
 namespace vr {
 
-namespace fs = std::filesystem;
-
 /// Every `.json` under `folder` of the asset roots, as asset paths.
 static std::vector<std::string> AssetsUnder(const eng::Resources& res, const char* folder) {
-    std::vector<std::string> found;
-    for (const std::string& root : res.Roots()) {
-        std::error_code ec;
-        fs::path dir = fs::path(root) / folder;
-        if (!fs::is_directory(dir, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(dir, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-            if (it->is_regular_file() && it->path().extension() == ".json")
-                found.push_back(fs::relative(it->path(), root, ec).generic_string());
-    }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<std::string> found = res.Files().List(folder, true);
+    std::erase_if(found, [](const std::string& path) { return !path.ends_with(".json"); });
     return found;
 }
 

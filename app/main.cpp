@@ -1,8 +1,10 @@
 #include "app/App.h"
 #include "app/Bench.h"
 #include "app/CommandLine.h"
+#include "engine/platform/AssetFiles.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,12 @@ int main(int argc, char** argv) {
     if (cl->version) {
         std::puts("Vault Rush " VR_VERSION);
         return 0;
+    }
+    // Every engine this run starts, the benchmarks' child processes included, reads the same asset folder.
+    if (!cl->assets.empty()) setenv("VR_ASSETS", cl->assets.c_str(), 1);
+    if (eng::AssetFiles::FindRoots(error).empty()) {
+        std::fprintf(stderr, "vaultrush: %s\n", error.c_str());
+        return 2;
     }
     if (cl->bench) return vr::RunBench(*cl);
     return vr::App(*cl).Run();

@@ -7,6 +7,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev googletest
   fonts-dejavu-core xvfb xauth
+  dpkg-dev file desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

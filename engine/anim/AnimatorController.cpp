@@ -3,10 +3,9 @@
 #include "engine/data/JsonData.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/AssetFiles.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 
@@ -353,14 +352,12 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& j, con
 }
 
 static bool ReadJsonFile(const std::string& full, std::string& error, Json& out) {
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!AssetFiles::ReadTextFile(full, text)) {
         error = "cannot open the file";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseJsonData(ss.str(), out, error);
+    return ParseJsonData(text, out, error);
 }
 
 namespace {

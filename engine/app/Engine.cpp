@@ -16,11 +16,15 @@ static Engine* g_engine = nullptr;
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (g_engine) throw std::logic_error("only one Engine may run at a time");
+    if (_options.assetRoots.empty()) {
+        std::string error;
+        _options.assetRoots = AssetFiles::FindRoots(error);
+        if (_options.assetRoots.empty()) throw std::runtime_error(error);
+    }
     g_engine = this;
     _clock = std::make_unique<Clock>(_options.headless || _options.fixedStep ? Clock::Mode::Manual
                                                                              : Clock::Mode::Real);
     Screen::Set(_options.width, _options.height, Screen::Dpi());
-    if (_options.assetRoots.empty()) _options.assetRoots = {VR_SOURCE_ASSETS, VR_BUILD_ASSETS};
     _audio = CreateAudioDevice(_options.headless, *_clock);
     _renderer = std::make_unique<Renderer>(
         Renderer::Options{_options.headless, _options.width, _options.height, "Vault Rush"});

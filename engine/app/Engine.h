@@ -35,7 +35,7 @@ struct EngineOptions {
     uint64_t seed = 0;
     bool fixedStep = false; // a window with the manual 1/60 s clock (recording; headless always is)
     std::string language;   // empty: the stored or the system language
-    std::vector<std::string> assetRoots; // empty: the source and build asset folders
+    std::vector<std::string> assetRoots; // empty: the folder found at run time (AssetFiles::FindRoots)
     // Headless frames are drawn only when a picture is wanted (a screenshot, a pixel read); set this to draw
     // every frame (benchmarks of the drawing itself).
     bool drawEveryFrame = false;

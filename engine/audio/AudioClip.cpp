@@ -1,10 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/data/FileBytes.h"
+#include "engine/platform/AssetFiles.h"
 
 #include <SDL2/SDL.h>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 namespace eng {
@@ -111,7 +110,7 @@ std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<uint8_t> bytes, std
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path, std::string& error) {
     std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(path, bytes)) {
+    if (!AssetFiles::ReadFile(path, bytes)) {
         error = "cannot open sound file '" + path + "'";
         return nullptr;
     }

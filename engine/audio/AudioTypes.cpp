@@ -3,11 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/data/FileBytes.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/AssetFiles.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 
 namespace eng {
@@ -15,10 +14,7 @@ namespace eng {
 namespace {
 /// The asset path of a file inside one of the asset folders ("sounds/tap.wav").
 std::string AssetName(const Resources& resources, const std::string& fullPath) {
-    for (const std::string& root : resources.Roots())
-        if (fullPath.size() > root.size() + 1 && fullPath.compare(0, root.size(), root) == 0)
-            return fullPath.substr(root.size() + 1);
-    return fullPath;
+    return resources.Files().AssetPathOf(fullPath);
 }
 } // namespace
 
@@ -29,7 +25,7 @@ void RegisterAudioTypes(Registry& registry) {
 void RegisterAudioLoaders(Resources& resources) {
     resources.RegisterLoader<AudioClip>([&resources](const std::string& fullPath, std::string& error) {
         std::vector<uint8_t> bytes;
-        if (!ReadFileBytes(fullPath, bytes)) {
+        if (!AssetFiles::ReadFile(fullPath, bytes)) {
             error = "cannot open the sound file";
             return std::shared_ptr<AudioClip>();
         }

@@ -1,25 +1,8 @@
 #include "engine/data/Resources.h"
 
-#include <filesystem>
-
 namespace eng {
 
-Resources::Resources(std::vector<std::string> roots) : _roots(std::move(roots)) {}
-
-std::string Resources::Resolve(const std::string& path) const {
-    namespace fs = std::filesystem;
-    // Asset paths stay inside the asset folders: no absolute paths, no climbing out with "..".
-    fs::path rel(path);
-    if (path.empty() || rel.is_absolute()) return {};
-    for (const auto& part : rel)
-        if (part == "..") return {};
-    for (const std::string& root : _roots) {
-        fs::path full = fs::path(root) / rel;
-        std::error_code ec;
-        if (fs::is_regular_file(full, ec)) return full.string();
-    }
-    return {};
-}
+Resources::Resources(std::vector<std::string> roots) : _files(std::move(roots)) {}
 
 void Resources::RegisterLoader(std::type_index kind, LoadFn load) {
     std::lock_guard lock(_mutex);

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/platform/AssetFiles.h"
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -21,8 +23,10 @@ public:
 
     /// The file for an asset path ("pictures/ui/button.svg"), searched in the roots in order; empty if none
     /// has it.
-    std::string Resolve(const std::string& path) const;
-    const std::vector<std::string>& Roots() const { return _roots; }
+    std::string Resolve(const std::string& path) const { return _files.Locate(path); }
+    const std::vector<std::string>& Roots() const { return _files.Roots(); }
+    /// The asset files under the roots: every read and folder listing of an asset goes through them.
+    const AssetFiles& Files() const { return _files; }
 
     /// Registers how one asset kind is loaded from a file.
     void RegisterLoader(std::type_index kind, LoadFn load);
@@ -59,7 +63,7 @@ private:
             return k.kind.hash_code() ^ std::hash<std::string>()(k.path);
         }
     };
-    std::vector<std::string> _roots;
+    AssetFiles _files;
     mutable std::mutex _mutex;
     std::unordered_map<std::type_index, LoadFn> _loaders;
     std::unordered_map<Key, std::shared_ptr<void>, KeyHash> _cache;

@@ -5,9 +5,8 @@
 #include "engine/data/JsonData.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/AssetFiles.h"
 
-#include <fstream>
-#include <sstream>
 #include <unordered_set>
 
 namespace eng {
@@ -22,15 +21,13 @@ std::string LoadErrors::Joined() const {
 void TemplateLoader::RegisterLoader(Resources& resources) {
     resources.RegisterLoader<TemplateAsset>(
         [](const std::string& full, std::string& error) -> std::shared_ptr<TemplateAsset> {
-            std::ifstream in(full, std::ios::binary);
-            if (!in) {
+            std::string text;
+            if (!AssetFiles::ReadTextFile(full, text)) {
                 error = "cannot open the file";
                 return nullptr;
             }
-            std::stringstream ss;
-            ss << in.rdbuf();
             auto asset = std::make_shared<TemplateAsset>();
-            if (!ParseJsonData(ss.str(), asset->root, error)) return nullptr;
+            if (!ParseJsonData(text, asset->root, error)) return nullptr;
             return asset;
         });
 }

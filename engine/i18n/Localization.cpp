@@ -2,16 +2,14 @@
 
 #include "engine/data/JsonData.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/AssetFiles.h"
 
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 namespace eng {
 
@@ -108,19 +106,8 @@ const Localization::Table& Localization::TableFor(const std::string& lang) const
     std::vector<std::pair<std::string, std::string>> files; // asset path, file
     const std::string main = "i18n/" + lang + ".json";
     if (std::string f = _resources.Resolve(main); !f.empty()) files.emplace_back(main, f);
-    std::vector<std::string> parts;
-    for (const std::string& root : _resources.Roots()) {
-        std::error_code ec;
-        std::filesystem::path dir = std::filesystem::path(root) / "i18n" / lang;
-        for (auto it = std::filesystem::directory_iterator(dir, ec);
-             !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-            if (it->path().extension() == ".json")
-                parts.push_back("i18n/" + lang + "/" + it->path().filename().string());
-    }
-    std::sort(parts.begin(), parts.end());
-    parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
-    for (const std::string& p : parts)
-        files.emplace_back(p, _resources.Resolve(p));
+    for (const std::string& p : _resources.Files().List("i18n/" + lang))
+        if (p.ends_with(".json")) files.emplace_back(p, _resources.Resolve(p));
     std::vector<std::string>& problems = _problems[lang];
     // Each problem is printed once per run, however many engines start.
     auto report = [&problems](std::string message) {
@@ -133,12 +120,13 @@ const Localization::Table& Localization::TableFor(const std::string& lang) const
         return table;
     }
     for (auto& [asset, file] : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
+        std::string text, error;
+        if (file.empty() || !AssetFiles::ReadTextFile(file, text, &error)) {
+            report(asset + ": " + (file.empty() ? "listed among the assets but missing" : error));
+            continue;
+        }
         nlohmann::json data;
-        std::string error;
-        if (!ParseJsonData(text.str(), data, error)) {
+        if (!ParseJsonData(text, data, error)) {
             report(asset + ": " + error);
             continue;
         }

@@ -1,11 +1,10 @@
 #include "engine/render/Font.h"
 
-#include "engine/data/FileBytes.h"
+#include "engine/platform/AssetFiles.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <atomic>
-#include <fstream>
 #include <iterator>
 
 namespace eng {
@@ -22,7 +21,7 @@ std::shared_ptr<Font> Font::Load(const std::string& fullPath, std::string& error
     auto f = std::shared_ptr<Font>(new Font());
     f->_path = fullPath;
     f->_id = g_nextFontId.fetch_add(1);
-    ReadFileBytes(fullPath, f->_bytes);
+    AssetFiles::ReadFile(fullPath, f->_bytes);
     if (f->_bytes.size() < 12) {
         error = "cannot read font '" + fullPath + "'";
         return nullptr;

@@ -1,6 +1,6 @@
 #include "engine/render/Picture.h"
 
-#include "engine/data/FileBytes.h"
+#include "engine/platform/AssetFiles.h"
 #include "engine/render/RenderContext.h"
 
 #include <SDL.h>
@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -142,7 +141,7 @@ std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string&
     auto p = std::shared_ptr<Picture>(new Picture());
     p->_path = fullPath;
     std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(fullPath, bytes) || bytes.empty()) {
+    if (!AssetFiles::ReadFile(fullPath, bytes) || bytes.empty()) {
         error = "cannot read picture '" + fullPath + "'";
         return nullptr;
     }
@@ -192,9 +191,8 @@ std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string&
         p->_bitmap = s;
     }
     std::string sidecar = fullPath + ".json";
-    std::ifstream in(sidecar);
-    if (in) {
-        auto j = nlohmann::json::parse(in, nullptr, false);
+    if (std::string text; AssetFiles::ReadTextFile(sidecar, text)) {
+        auto j = nlohmann::json::parse(text, nullptr, false);
         auto bad = [&](const char* what) {
             error = "broken picture settings '" + sidecar + "': " + what;
             return nullptr;

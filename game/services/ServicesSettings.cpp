@@ -3,9 +3,7 @@
 #include "engine/app/Engine.h"
 
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace vr {
 
@@ -43,16 +41,12 @@ bool ServicesSettings::Parse(const std::string& text, ServicesSettings& out, std
 ServicesSettings ServicesSettings::Load() {
     ServicesSettings settings;
     if (!eng::Engine::Exists()) return settings;
-    std::string file = eng::Engine::Get().GetResources().Resolve(PATH);
-    std::ifstream in(file, std::ios::binary);
-    if (file.empty() || !in) {
-        std::fprintf(stderr, "services: no %s; ads, links and the privacy check stay off\n", PATH);
+    std::string text, error;
+    if (!eng::Engine::Get().GetResources().Files().ReadText(PATH, text, error)) {
+        std::fprintf(stderr, "services: %s; ads, links and the privacy check stay off\n", error.c_str());
         return settings;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!Parse(text.str(), settings, error))
+    if (!Parse(text, settings, error))
         std::fprintf(stderr, "services: %s: %s; ads, links and the privacy check stay off\n", PATH,
                      error.c_str());
     return settings;

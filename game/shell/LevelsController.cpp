@@ -12,8 +12,6 @@
 #include "game/shell/room/LevelController.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include "game/shell/TextKey.h"
 
 namespace vr {
@@ -150,15 +148,11 @@ eng::GameObject* LevelsController::PlaceRoom(const std::string& templatePath, in
         errors.messages.push_back("the pack has no room at index " + std::to_string(index));
     } else if (!load) {
         // An author's edit shows at once: the room's own file is read again, not taken from the cache.
-        std::string file = engine.GetResources().Resolve(templatePath);
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (file.empty() || !in)
-            errors.messages.push_back(templatePath + ": cannot read the file");
+        std::string text, error;
+        if (!engine.GetResources().Files().ReadText(templatePath, text, error))
+            errors.messages.push_back(error);
         else
-            room =
-                engine.Templates().InstantiateJson(text.str(), templatePath, _levelsContainer.Get(), errors);
+            room = engine.Templates().InstantiateJson(text, templatePath, _levelsContainer.Get(), errors);
     } else if (load->Template()) {
         room = engine.Templates().Instantiate(*load->Template(), _levelsContainer.Get(), errors);
         if (room) _currentLevelTemplateAsset = engine.GetResources().Load<eng::TemplateAsset>(templatePath);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include "game/shell/TextKey.h"
 
@@ -64,12 +63,12 @@ std::shared_ptr<LevelsPack> LevelsPack::Load(const std::string& fullPath, eng::R
         error = "packs require each other in a circle";
         return nullptr;
     }
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!eng::AssetFiles::ReadTextFile(fullPath, text)) {
         error = "cannot open the pack file";
         return nullptr;
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false, true);
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false, true);
     if (j.is_discarded() || !j.is_object()) {
         error = "not a JSON object";
         return nullptr;

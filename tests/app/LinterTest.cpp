@@ -10,7 +10,7 @@ using namespace vr;
 
 TEST(Linter, ReportsRoomsWithoutControllerOrExitMissingTemplatesAndTexts) {
     eng::EngineOptions o;
-    o.assetRoots = {VR_TESTS_DIR "/data/lint", VR_BUILD_ASSETS};
+    o.assetRoots = {VR_TESTS_DIR "/data/lint"};
     eng::Engine engine(o);
     RegisterGameTypes(eng::Registry::Instance());
     RegisterGameLoaders(engine.GetResources());
