@@ -44,7 +44,7 @@ PREFIX ?= /usr/local
 install: setup
 	cmake --preset release
 	cmake --build --preset release --target vaultrush
-	cmake --install build/release --prefix "$(PREFIX)"
+	cmake --install build/release --prefix "$(PREFIX)" --strip
 
 format:
 	find engine game app tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
