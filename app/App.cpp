@@ -124,6 +124,10 @@ int App::Run() {
     options.headless = _cl.headless || _cl.lint; // checking data needs no window
     options.width = _cl.width;
     options.height = _cl.height;
+    // The rooms are laid out for phones and tablets held upright: from a 2:5 phone to a 3:4 tablet the
+    // picture fills the screen, and any wider or taller screen shows that shape between black bars.
+    options.minAspect = 0.4f;
+    options.maxAspect = 0.75f;
     options.storeDir = _cl.storeDir; // empty: the user's data folder
     options.language = _cl.language;
     options.seed = _cl.seed.value_or(0);

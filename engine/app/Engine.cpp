@@ -26,8 +26,9 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
                                                                              : Clock::Mode::Real);
     Screen::Set(_options.width, _options.height, Screen::Dpi());
     _audio = CreateAudioDevice(_options.headless, *_clock);
-    _renderer = std::make_unique<Renderer>(
-        Renderer::Options{_options.headless, _options.width, _options.height, "Vault Rush"});
+    _renderer =
+        std::make_unique<Renderer>(Renderer::Options{_options.headless, _options.width, _options.height,
+                                                     "Vault Rush", _options.minAspect, _options.maxAspect});
     _canvases = std::make_unique<CanvasPass>(*_renderer);
     _resources = std::make_unique<Resources>(_options.assetRoots);
     RegisterEngineTypes(Registry::Instance());

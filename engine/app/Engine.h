@@ -31,6 +31,10 @@ struct EngineOptions {
     bool headless = true;
     int width = 540;
     int height = 960;
+    // The play area keeps a width / height within these bounds (0: open) in an output of any other shape,
+    // centred between black bars; pointers map through the same placement.
+    float minAspect = 0;
+    float maxAspect = 0;
     std::string storeDir = ":memory:"; // a folder; empty: the user's data folder; ":memory:" keeps nothing
     uint64_t seed = 0;
     bool fixedStep = false; // a window with the manual 1/60 s clock (recording; headless always is)

@@ -141,17 +141,19 @@ void Input::InjectKey(std::string_view name, bool down) {
 
 // [SECTION] SDL events
 
-// Window coordinates (origin top-left) to screen pixels (origin bottom-left, y up).
+// Window coordinates (origin top-left) to screen pixels: the output's pixels (a window's may differ from its
+// size in points), then the play area's (origin at its bottom-left, y up).
 static Vec2 FromWindow(Uint32 windowId, int x, int y) {
-    int w = Screen::Width(), h = Screen::Height();
+    int w = Screen::OutputWidth(), h = Screen::OutputHeight();
     if (SDL_Window* win = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(win, &w, &h);
-    float sx = w > 0 ? float(Screen::Width()) / float(w) : 1.0f;
-    float sy = h > 0 ? float(Screen::Height()) / float(h) : 1.0f;
-    return {float(x) * sx, float(h - y) * sy};
+    float sx = w > 0 ? float(Screen::OutputWidth()) / float(w) : 1.0f;
+    float sy = h > 0 ? float(Screen::OutputHeight()) / float(h) : 1.0f;
+    return Screen::FromOutput({float(x) * sx, float(h - y) * sy});
 }
 
+// A touch's place as a fraction of the window (origin top-left) to screen pixels.
 static Vec2 FromTouch(float x, float y) {
-    return {x * float(Screen::Width()), (1.0f - y) * float(Screen::Height())};
+    return Screen::FromOutput({x * float(Screen::OutputWidth()), (1.0f - y) * float(Screen::OutputHeight())});
 }
 
 void Input::PollSystem() {

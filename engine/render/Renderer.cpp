@@ -7,6 +7,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenFit.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,27 +26,19 @@ static uint8_t ToByte(float v) {
     return uint8_t(std::lround(Clamp01(v) * 255.0f));
 }
 
-Renderer::Renderer(const Options& options) : _width(options.width), _height(options.height) {
+Renderer::Renderer(const Options& options)
+    : _width(options.width), _height(options.height), _minAspect(options.minAspect),
+      _maxAspect(options.maxAspect) {
     if (_width <= 0 || _height <= 0) throw std::invalid_argument("the screen needs a positive size");
+    int outputWidth = _width, outputHeight = _height;
     if (options.headless) {
         _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (_surface) _sdl = SDL_CreateSoftwareRenderer(_surface);
         if (!_sdl)
             throw std::runtime_error(std::string("cannot create the off-screen renderer: ") + SDL_GetError());
     } else {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   _width, _height, SDL_WINDOW_RESIZABLE);
-        if (!_window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-        _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!_sdl) _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-        if (!_sdl) {
-            SDL_DestroyWindow(_window);
-            throw std::runtime_error(std::string("cannot create the renderer: ") + SDL_GetError());
-        }
-        SDL_GetRendererOutputSize(_sdl, &_width, &_height);
+        OpenWindow(options);
+        SDL_GetRendererOutputSize(_sdl, &outputWidth, &outputHeight);
     }
     _context = render_detail::BeginContext();
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
@@ -57,7 +50,49 @@ Renderer::Renderer(const Options& options) : _width(options.width), _height(opti
         if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
             dpi = ddpi;
     }
-    Screen::Set(_width, _height, dpi);
+    Screen::Set(outputWidth, outputHeight, dpi);
+    PlaceArea(outputWidth, outputHeight);
+}
+
+// The window shows the wanted size, or that size scaled down to fit the display's usable area (a phone's
+// screen is taller than most desktop displays); it may then be resized to any shape.
+void Renderer::OpenWindow(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    ScreenFit::Size size{_width, _height};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        constexpr int kTitleBar =
+            40; // the window manager's decoration is not known before the window is open
+        size = ScreenFit::Window(_width, _height, usable.w, usable.h, kTitleBar);
+        x = usable.x + (usable.w - size.w) / 2;
+        y = usable.y + std::max(kTitleBar, (usable.h - size.h + kTitleBar) / 2);
+    }
+    _window = SDL_CreateWindow(options.title.c_str(), x, y, size.w, size.h, SDL_WINDOW_RESIZABLE);
+    if (!_window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(_window, 160, 160);
+    _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_sdl) _sdl = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_sdl) {
+        SDL_DestroyWindow(_window);
+        throw std::runtime_error(std::string("cannot create the renderer: ") + SDL_GetError());
+    }
+}
+
+void Renderer::PlaceArea(int outputWidth, int outputHeight) {
+    ScreenFit::Area a = ScreenFit::PlayArea(outputWidth, outputHeight, _minAspect, _maxAspect);
+    _outputWidth = outputWidth;
+    _outputHeight = outputHeight;
+    _width = a.w;
+    _height = a.h;
+    _areaX = a.x;
+    _areaTop = outputHeight - a.y - a.h;
+    Screen::Set(_width, _height, Screen::Dpi());
+    Screen::Place(outputWidth, outputHeight, a.x, a.y);
+    SDL_Rect viewport{_areaX, _areaTop, _width, _height};
+    SDL_RenderSetViewport(_sdl, &viewport);
 }
 
 Renderer::~Renderer() {
@@ -75,7 +110,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Resize(int width, int height) {
-    if (width <= 0 || height <= 0 || (width == _width && height == _height)) return;
+    if (width <= 0 || height <= 0 || (width == _outputWidth && height == _outputHeight)) return;
     if (_surface) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
@@ -95,9 +130,7 @@ void Renderer::Resize(int width, int height) {
         _context = render_detail::BeginContext();
         SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
     }
-    _width = width;
-    _height = height;
-    Screen::Set(_width, _height, Screen::Dpi());
+    PlaceArea(width, height);
 }
 
 void Renderer::SyncWindowSize() {
@@ -116,7 +149,9 @@ static SDL_FRect ToSdl(const Rect& r, int height) {
 void Renderer::Clear(Color color) {
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_sdl, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
-    if (_clips.empty())
+    // A clear of the whole target would paint the bars beside a play area too: fill the viewport instead.
+    const bool whole = _width == _outputWidth && _height == _outputHeight;
+    if (_clips.empty() && whole)
         SDL_RenderClear(_sdl);
     else
         SDL_RenderFillRect(_sdl, nullptr);
@@ -266,7 +301,7 @@ Renderer::CachedText* Renderer::TextTexture(std::string_view text, const TextSty
     _textKey.append(std::to_string(wrap))
         .append(1, '|')
         .append(1, char('0' + int(style.align)))
-        .append(1, '|');
+        .append(1, style.underline ? 'u' : '|');
     _textKey.append(text);
     auto it = _texts.find(_textKey);
     if (it == _texts.end()) {
@@ -277,8 +312,10 @@ Renderer::CachedText* Renderer::TextTexture(std::string_view text, const TextSty
                                    : style.align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                       : TTF_WRAPPED_ALIGN_RIGHT);
         std::string owned(text);
+        if (style.underline) TTF_SetFontStyle(f, TTF_STYLE_UNDERLINE);
         SDL_Surface* s =
             TTF_RenderUTF8_Blended_Wrapped(f, owned.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+        if (style.underline) TTF_SetFontStyle(f, TTF_STYLE_NORMAL);
         CachedText entry;
         if (s) {
             entry.texture = SDL_CreateTextureFromSurface(_sdl, s);
@@ -416,7 +453,12 @@ void Renderer::RenderFrame() {
     SyncWindowSize();
     _clips.clear();
     ApplyClip();
-    Clear(Color::Black());
+    // The bars around the play area are black; everything else draws inside the play area only.
+    SDL_RenderSetViewport(_sdl, nullptr);
+    SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
+    SDL_RenderClear(_sdl);
+    SDL_Rect viewport{_areaX, _areaTop, _width, _height};
+    SDL_RenderSetViewport(_sdl, &viewport);
     _inPasses = true;
     size_t i = 0;
     for (; i < _passes.size() && _passes[i].order < 0; ++i)
@@ -501,10 +543,15 @@ bool Renderer::Screenshot(const std::string& path, std::string* error) {
 
 void Renderer::FinishScreenshot() {
     if (_pendingScreenshot.empty() || _surface) return;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The picture is the whole window, bars included.
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, _outputWidth, _outputHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_RenderSetViewport(_sdl, nullptr);
     if (s && SDL_RenderReadPixels(_sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0)
         SavePng(s, _pendingScreenshot, nullptr);
     if (s) SDL_FreeSurface(s);
+    SDL_Rect viewport{_areaX, _areaTop, _width, _height};
+    SDL_RenderSetViewport(_sdl, &viewport);
     _pendingScreenshot.clear();
 }
 
@@ -512,8 +559,8 @@ bool Renderer::ReadPixel(int x, int y, Color& out) {
     if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return false;
     if (_stale) RenderFrame();
     const uint8_t* row =
-        static_cast<const uint8_t*>(_surface->pixels) + size_t(_height - 1 - y) * _surface->pitch;
-    uint32_t px = reinterpret_cast<const uint32_t*>(row)[x];
+        static_cast<const uint8_t*>(_surface->pixels) + size_t(_areaTop + _height - 1 - y) * _surface->pitch;
+    uint32_t px = reinterpret_cast<const uint32_t*>(row)[_areaX + x];
     uint8_t r, g, b, a;
     SDL_GetRGBA(px, _surface->format, &r, &g, &b, &a);
     out = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};

@@ -36,6 +36,7 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Top;
     float wrapWidth = 0; // pixels; 0 keeps each line whole
+    bool underline = false;
 };
 
 /// Where one picture goes on the screen: a rectangle in screen pixels (origin bottom-left, y up), turned by
@@ -61,6 +62,9 @@ public:
         int width = 540;
         int height = 960;
         std::string title = "Vault Rush";
+        /// The play area keeps a width / height within these bounds (0: open), with black bars around it.
+        float minAspect = 0;
+        float maxAspect = 0;
     };
     explicit Renderer(const Options& options);
     ~Renderer();
@@ -68,12 +72,13 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     bool Headless() const { return _window == nullptr; }
+    /// The play area's size; the output may be larger, with bars around it.
     int Width() const { return _width; }
     int Height() const { return _height; }
     /// The desktop window (null when headless), for the input module's events.
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Sdl() const { return _sdl; }
-    /// Follows a new output size (a resized window) and updates Screen.
+    /// Follows a new output size (a resized window): places the play area in it and updates Screen.
     void Resize(int width, int height);
     /// Presents on every vertical blank (count 1) or as fast as frames come (0); a window only.
     void SetVSyncCount(int count);
@@ -158,11 +163,16 @@ private:
     void EvictTexts();
     void FinishScreenshot();
     void MergeAddedPasses();
+    void PlaceArea(int outputWidth, int outputHeight);
+    void OpenWindow(const Options& options);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdl = nullptr;
     SDL_Surface* _surface = nullptr;
-    int _width = 0, _height = 0;
+    int _width = 0, _height = 0;             // the play area
+    int _outputWidth = 0, _outputHeight = 0; // the whole output, bars included
+    int _areaX = 0, _areaTop = 0;            // the play area's top-left corner in the output
+    float _minAspect = 0, _maxAspect = 0;
     float _density = 1;
     int _vsync = 1;
     uint64_t _frame = 0;

@@ -31,6 +31,7 @@ void Text::Register(Registry& r) {
         .Enum("verticalOverflow", &Text::_verticalOverflow,
               {{"Truncate", VerticalOverflow::Truncate}, {"Overflow", VerticalOverflow::Overflow}})
         .Field("lineSpacing", &Text::_lineSpacing)
+        .Field("underline", &Text::_underline)
         .Field("bestFit", &Text::_bestFit)
         .Field("minSize", &Text::_minSize)
         .Field("maxSize", &Text::_maxSize)
@@ -57,6 +58,7 @@ size_t SequenceLength(unsigned char c) {
 
 void WrapParagraph(std::string_view para, float maxWidth, const Text::MeasureFn& measure,
                    std::vector<std::string>& out) {
+    const size_t first = out.size();
     std::string line;
     size_t i = 0;
     while (i < para.size()) {
@@ -95,6 +97,16 @@ void WrapParagraph(std::string_view para, float maxWidth, const Text::MeasureFn&
         }
     }
     out.push_back(line);
+    // A word left alone on the last line ("skip this / room") takes the word before it along, when the
+    // two fit and that word is not alone on its own line too.
+    if (out.size() - first < 2 || out.back().find(' ') != std::string::npos) return;
+    std::string& previous = out[out.size() - 2];
+    const size_t space = previous.rfind(' ');
+    if (space == std::string::npos) return;
+    std::string last = previous.substr(space + 1) + " " + out.back();
+    if (measure(last) > maxWidth) return;
+    previous.resize(space);
+    out.back() = std::move(last);
 }
 
 } // namespace
@@ -189,6 +201,7 @@ void Text::Draw(UiPainter& painter, float groupAlpha) const {
     style.color = color;
     style.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
     style.valign = TextVAlign::Middle;
+    style.underline = _underline;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         Rect box{r.x, top - lineH * float(i + 1), r.w, lineH};
         bool inside = box.y >= r.y - 0.01f && box.y + box.h <= r.y + r.h + 0.01f;

@@ -51,7 +51,8 @@ public:
     void SetBestFit(bool on, int minSize, int maxSize);
 
     /// Breaks text into lines no wider than `maxWidth` (0: only at line breaks), between words where it can
-    /// and between characters inside a word too long for a line.
+    /// and between characters inside a word too long for a line; a paragraph does not end on one word alone
+    /// when the word before it fits beside it.
     static std::vector<std::string> WrapLines(std::string_view text, float maxWidth,
                                               const MeasureFn& measure);
 
@@ -89,6 +90,7 @@ private:
     HorizontalOverflow _horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow _verticalOverflow = VerticalOverflow::Truncate;
     float _lineSpacing = 1;
+    bool _underline = false; // a link
     bool _bestFit = false;
     int _minSize = 10;
     int _maxSize = 40;

@@ -3,11 +3,11 @@
 #include "engine/app/Engine.h"
 #include "game/services/Analytics.h"
 #include "game/shell/TextFormat.h"
+#include "game/shell/TextKey.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include "game/shell/TextKey.h"
 
 namespace vr {
 
@@ -114,6 +114,11 @@ std::string LevelsPack::TranslatedName() const {
 int LevelsPack::LastOpenedLevelIndex() const {
     int progress = eng::Engine::Get().GetStore().GetInt(ProgressKey(), 0);
     return std::clamp(progress, 0, std::max(0, TotalLevelsCount() - 1));
+}
+
+int LevelsPack::CompletedLevelsCount() const {
+    int progress = eng::Engine::Get().GetStore().GetInt(ProgressKey(), 0);
+    return std::clamp(progress, 0, TotalLevelsCount());
 }
 
 int LevelsPack::NextLevelIndex() const {

@@ -37,6 +37,8 @@ public:
     std::string ProgressKey() const { return "Pack." + _name + ".Progress"; }
     /// The stored progress clamped to the rooms: the furthest room the player may play.
     int LastOpenedLevelIndex() const;
+    /// How many rooms from the first are solved: the stored progress clamped to the room count.
+    int CompletedLevelsCount() const;
     int CurrentLevelIndex() const { return _currentLevelIndex; }
     void SetCurrentLevelIndex(int index) { _currentLevelIndex = index; }
     /// The room after the current one; the last room itself on the last room.

@@ -9,12 +9,16 @@
 #include "game/ui/LevelsPopup.h"
 #include "game/ui/TapSound.h"
 
+#include <string>
+
 namespace vr {
 
 void LevelButton::Register(eng::Registry& r) {
     r.Add<LevelButton>("LevelButton")
         .Field("_label", &LevelButton::_label)
         .Field("_lockImage", &LevelButton::_lockImage)
+        .Field("_solvedImage", &LevelButton::_solvedImage)
+        .Field("_currentImage", &LevelButton::_currentImage)
         .Method("OnClick", &LevelButton::OnClick);
 }
 
@@ -24,7 +28,7 @@ void LevelButton::Awake() {
 
 void LevelButton::Initialize(int index) {
     _index = index;
-    if (auto* label = _label.Get()) label->SetText(LevelsPack::LevelNumber(index));
+    if (auto* label = _label.Get()) label->SetText(std::to_string(index + 1));
 }
 
 void LevelButton::UpdateState(bool opened, LevelsPack* levelsPack) {
@@ -32,6 +36,11 @@ void LevelButton::UpdateState(bool opened, LevelsPack* levelsPack) {
     if (auto* lock = _lockImage.Get()) lock->SetEnabled(!opened);
     if (auto* label = _label.Get()) label->SetEnabled(opened);
     _levelsPack = levelsPack;
+}
+
+void LevelButton::ShowProgress(bool solved, bool current) {
+    if (auto* tick = _solvedImage.Get()) tick->SetEnabled(solved);
+    if (auto* ring = _currentImage.Get()) ring->SetEnabled(current);
 }
 
 void LevelButton::OnClick() {

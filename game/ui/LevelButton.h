@@ -14,16 +14,18 @@ class LevelsPack;
 class LevelsPopup;
 
 /// One numbered room button of the room list: open rooms show their number and load on a tap, locked ones
-/// show a lock and ignore taps.
+/// show a lock and ignore taps; solved rooms carry a tick and the room play continues with is highlighted.
 class LevelButton : public eng::Component {
 public:
     static void Register(eng::Registry& r);
 
     void Awake() override;
-    /// Gives the button its zero-based room index; the label shows the number in three digits ("001").
+    /// Gives the button its zero-based room index; the label shows the room's number ("1").
     void Initialize(int index);
     /// Opens or locks the button for a pack: the number shows when open, the lock when locked.
     void UpdateState(bool opened, LevelsPack* levelsPack);
+    /// Marks the room solved (a tick) and the room play continues with (a highlight).
+    void ShowProgress(bool solved, bool current);
     /// The button's tap: an open room is requested and the room list closes; a locked one does nothing.
     void OnClick();
 
@@ -34,6 +36,8 @@ public:
 private:
     eng::Ref<eng::Text> _label;
     eng::Ref<eng::Image> _lockImage;
+    eng::Ref<eng::Image> _solvedImage;  // optional
+    eng::Ref<eng::Image> _currentImage; // optional
     eng::Ref<LevelsPopup> _levelsPopup;
     bool _opened = false;
     int _index = 0;

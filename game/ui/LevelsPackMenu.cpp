@@ -1,6 +1,7 @@
 #include "game/ui/LevelsPackMenu.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/data/Registry.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,8 @@ void LevelsPackMenu::Register(eng::Registry& r) {
         .Field("_levelsPack", &LevelsPackMenu::_levelsPack)
         .Field("_progressLabel", &LevelsPackMenu::_progressLabel)
         .TranslationKey("_progressTranslationKey", &LevelsPackMenu::_progressTranslationKey)
+        .Field("_lockBadge", &LevelsPackMenu::_lockBadge)
+        .Field("_requirementLabel", &LevelsPackMenu::_requirementLabel)
         .Method("UpdateState", &LevelsPackMenu::UpdateState)
         .Method("Play", &LevelsPackMenu::Play)
         .Method("Levels", &LevelsPackMenu::Levels);
@@ -44,6 +47,13 @@ void LevelsPackMenu::UpdateState() {
     std::string format = eng::Engine::Get().GetLocalization().Get(_progressTranslationKey);
     label->SetText(FormatText(format, {std::to_string(_levelsPack->LastOpenedLevelIndex() + 1),
                                        std::to_string(_levelsPack->TotalLevelsCount())}));
+    const bool locked = !_levelsPack->IsRequirementSatisfied();
+    if (auto* badge = _lockBadge.Get()) badge->SetActive(locked);
+    if (auto* requirement = _requirementLabel.Get()) {
+        requirement->GetGameObject().SetActive(locked);
+        requirement->SetText(locked ? _levelsPack->RequirementErrorMessage() : std::string());
+        label->GetGameObject().SetActive(!locked);
+    }
 }
 
 void LevelsPackMenu::Play() {

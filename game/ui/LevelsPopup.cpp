@@ -44,12 +44,15 @@ void LevelsPopup::Show(const OnChooseLevelRequestedEvent& e) {
     LevelsPack* pack = e.GetLevelsPack();
     const int count = pack ? pack->TotalLevelsCount() : 0;
     const int lastOpened = pack ? pack->LastOpenedLevelIndex() : 0;
+    const int solved = pack ? pack->CompletedLevelsCount() : 0;
     for (size_t a = 0; a < _buttons.size(); ++a) {
         LevelButton* button = _buttons[a].Get();
         if (!button) continue;
         bool active = int(a) < count;
         button->GetGameObject().SetActive(active);
-        if (active) button->UpdateState(lastOpened >= int(a), pack);
+        if (!active) continue;
+        button->UpdateState(lastOpened >= int(a), pack);
+        button->ShowProgress(int(a) < solved, int(a) == lastOpened);
     }
     if (auto* label = _packNameLabel.Get()) label->SetText(pack ? pack->TranslatedName() : std::string());
     if (auto* pager = _pager.Get()) pager->Arrange(lastOpened);

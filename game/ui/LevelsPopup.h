@@ -26,8 +26,8 @@ public:
 
     /// Builds the room buttons, then takes the popup's canvas as every popup does.
     void Awake() override;
-    /// Shows one button per room of the record's pack, open up to its progress, on the page of the
-    /// furthest open room.
+    /// Shows one button per room of the record's pack, open up to its progress (solved ones ticked, the
+    /// furthest open one highlighted), on the page of the furthest open room.
     void Show(const OnChooseLevelRequestedEvent& e) override;
 
     const std::vector<eng::Ref<LevelButton>>& Buttons() const { return _buttons; }

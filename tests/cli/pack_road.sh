@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays a run of the classic pack's rooms back to back as a player goes: each room's solution script, then a
-# tap on its exit (the room's object named Exit), and the next room must be the one on screen. Usage: pack_road.sh GAME SOLUTIONS FIRST LAST
+# tap on its exit (the room's object named Exit), and the next room must be the one on screen. Usage: pack_road.sh GAME SOLUTIONS FIRST LAST [WxH]
+# (the screen size, 540x960 when not given)
 set -u
-game=$1; solutions=$2; first=$3; last=$4
+game=$1; solutions=$2; first=$3; last=$4; size=${5:-540x960}
 dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
 road="$dir/road.txt"
 : >"$road"
@@ -22,4 +23,4 @@ for ((n = first; n <= last; n++)); do
     printf 'wait 2.5\nexpect room classic:%d\n' $((n + 1)) >>"$road"
   fi
 done
-"$game" --headless --store "$dir/store" --room "classic:$first" --script "$road"
+"$game" --headless --size "$size" --store "$dir/store" --room "classic:$first" --script "$road"

@@ -334,6 +334,11 @@ TEST(UiText, NarrowerWidthWrapsIntoMoreLinesWithoutSplittingCharacters) {
     auto cut = Text::WrapLines("Открой", 30, measure);
     EXPECT_EQ(cut, (std::vector<std::string>{"Отк", "рой"}));
     EXPECT_EQ(Text::WrapLines("a b", 0, measure), (std::vector<std::string>{"a b"}));
+    // A short word is not left alone on a paragraph's last line: the word before it comes along.
+    EXPECT_EQ(Text::WrapLines("skip this room\nok", 100, measure),
+              (std::vector<std::string>{"skip", "this room", "ok"}));
+    EXPECT_EQ(Text::WrapLines("to skip this room", 120, measure),
+              (std::vector<std::string>{"to skip", "this room"}));
 
     // A 30,000-letter word is cut measuring each piece, not the rest of the word again at every cut (which
     // measured 150 million letters).

@@ -158,6 +158,9 @@ TEST_F(MenuTest, PackMenusShowTheFurthestOpenRoomAndFollowLanguageAndLeaving) {
         EXPECT_EQ(TextOf(classic), c.classic) << c.progress;
         ASSERT_TRUE(RunUntil([] { return !LevelsController::Instance()->IsBusy(); }));
     }
+    EXPECT_FALSE(Find(kMenu + "/LevelsDialog/Holiday/LockBadge")->ActiveSelf())
+        << "past the classic room 21 the holiday card shows no lock";
+    EXPECT_TRUE(Find(holiday)->ActiveSelf());
     RunSeconds(0.6f);
     VR_EXPECT_OK(Tap(kMenu + "/Back"));
     VR_EXPECT_OK(Tap(kMenu + "/MainDialog/Language")); // the levels dialog is still fading out
@@ -182,6 +185,13 @@ TEST_F(MenuTest, PackPlayRequestsTheFurthestOpenRoomOrShowsWhyThePackIsLocked) {
     VR_EXPECT_OK(Tap("/Main/Canvas/ErrorMessagePopup/Panel/Close"));
     RunSeconds(0.6f);
 
+    // The locked card says so: a lock badge and the requirement in place of the progress.
+    const std::string holiday = kMenu + "/LevelsDialog/Holiday/";
+    EXPECT_TRUE(Find(holiday + "LockBadge")->ActiveSelf());
+    EXPECT_TRUE(Find(holiday + "Requirement")->ActiveSelf());
+    EXPECT_FALSE(Find(holiday + "Progress")->ActiveSelf());
+    EXPECT_EQ(TextOf(holiday + "Requirement"), "Reach room 21 of “Classic vaults” to unlock these rooms.");
+
     VR_EXPECT_OK(Tap(kMenu + "/LevelsDialog/Classic/Play"));
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].pack->Name(), "Classic");
@@ -192,7 +202,7 @@ TEST_F(MenuTest, PackPlayRequestsTheFurthestOpenRoomOrShowsWhyThePackIsLocked) {
 TEST_F(MenuTest, RoomListLocksAndOpensRoomsByProgress) {
     auto* popup = engine->GetScene().FindObjectOfType<LevelsPopup>();
     ASSERT_EQ(popup->Buttons().size(), size_t(LevelsPopup::BUTTONS_COUNT));
-    EXPECT_EQ(TextOf(kLevels + "/Panel/Grid/Level001/Label"), "001");
+    EXPECT_EQ(TextOf(kLevels + "/Panel/Grid/Level001/Label"), "1") << "plain numbers";
     EXPECT_EQ(TextOf(kLevels + "/Panel/Grid/Level129/Label"), "129");
 
     struct Case {
@@ -225,6 +235,12 @@ TEST_F(MenuTest, RoomListLocksAndOpensRoomsByProgress) {
                           ->GetComponent<eng::Image>()
                           ->Enabled(),
                       !open)
+                << number;
+            // Solved rooms are ticked; the room play continues with is highlighted.
+            const std::string button = kLevels + "/Panel/Grid/Level" + LevelsPack::LevelNumber(number - 1);
+            EXPECT_EQ(Find(button + "/Solved")->GetComponent<eng::Image>()->Enabled(), number <= c.progress)
+                << number;
+            EXPECT_EQ(Find(button + "/Current")->GetComponent<eng::Image>()->Enabled(), number == c.open)
                 << number;
         }
         VR_EXPECT_OK(Tap(kLevels + "/Panel/Close"));
