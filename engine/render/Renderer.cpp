@@ -64,8 +64,8 @@ void Renderer::OpenWindow(const Options& options) {
     ScreenFit::Size size{_width, _height};
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        constexpr int kTitleBar =
-            40; // the window manager's decoration is not known before the window is open
+        // The window manager's decoration is not known before the window is open.
+        constexpr int kTitleBar = 40;
         size = ScreenFit::Window(_width, _height, usable.w, usable.h, kTitleBar);
         x = usable.x + (usable.w - size.w) / 2;
         y = usable.y + std::max(kTitleBar, (usable.h - size.h + kTitleBar) / 2);

@@ -1,4 +1,6 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/audio/AudioManager.h"
 #include "game/services/Analytics.h"
 #include "game/shell/GameManager.h"
@@ -217,6 +219,22 @@ protected:
 TEST_F(ShellSceneTest, TheGameManagerIsTheSceneObjectNamedGameManager) {
     ASSERT_NE(GameManager::Instance(), nullptr);
     EXPECT_EQ(&GameManager::Instance()->GetGameObject(), Find("GameManager"));
+}
+
+TEST_F(ShellSceneTest, TheCamerasAdaptAgainWhenTheWindowChangesShape) {
+    eng::Camera* main = eng::Camera::Main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FLOAT_EQ(main->Aspect(), 0.6f) << "a 9:16 phone draws at the narrowest aspect";
+    const float phoneScale = main->WorldToCameraMatrix().d;
+    engine->GetRenderer().Resize(1536, 2048);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(main->Aspect(), 0.75f) << "a resized window is adapted to, as a tablet at start";
+    EXPECT_FLOAT_EQ(main->WorldToCameraMatrix().d, phoneScale / StretchCamera::VerticalFactor(540.0f / 960))
+        << "no stretch at 3:4";
+    engine->GetRenderer().Resize(540, 960);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(main->Aspect(), 0.6f);
+    EXPECT_FLOAT_EQ(main->WorldToCameraMatrix().d, phoneScale) << "back as it started, not stretched twice";
 }
 
 TEST_F(ShellSceneTest, StoredAudioSettingsApplyAtStart) {
