@@ -201,6 +201,10 @@ TEST_F(PopupTest, PicturesOfTheMenusAndPopups) {
         shoot("main");
         VR_EXPECT_OK(Tap(menu + "MainDialog/Play"));
         shoot("levels");
+        VR_EXPECT_OK(Tap(menu + "LevelsDialog/Holiday/Play")); // locked: the error popup says why
+        shoot("error");
+        VR_EXPECT_OK(Tap(kCanvas + "ErrorMessagePopup/Panel/Close"));
+        RunSeconds(0.6f);
         VR_EXPECT_OK(Tap(menu + "LevelsDialog/Classic/Rooms"));
         shoot("rooms");
         VR_EXPECT_OK(Tap(kCanvas + "LevelsPopup/Panel/Close"));
