@@ -9,7 +9,6 @@
 #include "game/ui/LevelsPopup.h"
 #include "game/ui/TapSound.h"
 
-#include <string>
 
 namespace vr {
 
@@ -28,7 +27,7 @@ void LevelButton::Awake() {
 
 void LevelButton::Initialize(int index) {
     _index = index;
-    if (auto* label = _label.Get()) label->SetText(std::to_string(index + 1));
+    if (auto* label = _label.Get()) label->SetText(LevelsPack::LevelNumber(index));
 }
 
 void LevelButton::UpdateState(bool opened, LevelsPack* levelsPack) {

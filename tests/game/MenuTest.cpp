@@ -202,7 +202,7 @@ TEST_F(MenuTest, PackPlayRequestsTheFurthestOpenRoomOrShowsWhyThePackIsLocked) {
 TEST_F(MenuTest, RoomListLocksAndOpensRoomsByProgress) {
     auto* popup = engine->GetScene().FindObjectOfType<LevelsPopup>();
     ASSERT_EQ(popup->Buttons().size(), size_t(LevelsPopup::BUTTONS_COUNT));
-    EXPECT_EQ(TextOf(kLevels + "/Panel/Grid/Level001/Label"), "1") << "plain numbers";
+    EXPECT_EQ(TextOf(kLevels + "/Panel/Grid/Level001/Label"), "001");
     EXPECT_EQ(TextOf(kLevels + "/Panel/Grid/Level129/Label"), "129");
 
     struct Case {
