@@ -144,10 +144,17 @@ int App::Run() {
     if (_cl.lint) {
         Linter linter(engine);
         std::vector<std::string> problems = linter.Run();
+        std::vector<std::string> warnings = linter.Warnings();
+        if (_cl.strict) {
+            problems.insert(problems.end(), warnings.begin(), warnings.end());
+            warnings.clear();
+        }
+        for (const std::string& w : warnings)
+            std::fprintf(stderr, "warning: %s\n", w.c_str());
         for (const std::string& p : problems)
             std::fprintf(stderr, "%s\n", p.c_str());
-        std::printf("lint: %zu templates checked, %zu problems\n", linter.Templates().size(),
-                    problems.size());
+        std::printf("lint: %zu templates checked, %zu problems, %zu warnings\n", linter.Templates().size(),
+                    problems.size(), warnings.size());
         return problems.empty() ? 0 : 2;
     }
     // A broken translation file is a data error like any other: a headless run (CI, a script) stops on it.

@@ -24,6 +24,8 @@ const char* CommandLine::Usage() {
            "                        display opens scaled down to fit it; in a screen wider than 3:4 the\n"
            "                        game keeps that shape between black bars\n"
            "  --lint                check every scene and room template, report every problem\n"
+           "  --strict              with --lint: warnings (rooms a pack lists that do not exist) are "
+           "problems\n"
            "  --bench               run the speed and memory benchmarks\n"
            "  --help, --version\n"
            "Exit status: 0 success, 1 a failed expectation or missing target, 2 bad options, script or "
@@ -66,6 +68,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.drawEveryFrame = true;
         else if (a == "--lint")
             cl.lint = true;
+        else if (a == "--strict")
+            cl.strict = true;
         else if (a == "--bench")
             cl.bench = true;
         else if (a == "--help" || a == "-h")

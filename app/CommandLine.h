@@ -22,6 +22,7 @@ struct CommandLine {
     std::string language;
     std::string room; // "PACK:N"
     bool lint = false;
+    bool strict = false; // with lint: warnings count as problems
     bool bench = false;
     bool help = false;
     bool version = false;

@@ -76,6 +76,7 @@ bool HasTypeA(const std::vector<WrittenComponent>& comps, std::initializer_list<
 
 std::vector<std::string> Linter::Run() {
     std::vector<std::string> problems;
+    _warnings.clear();
     eng::Resources& res = _engine.GetResources();
     eng::Localization& loc = _engine.GetLocalization();
     const std::vector<std::string>& languages = eng::Localization::Languages();
@@ -97,8 +98,14 @@ std::vector<std::string> Linter::Run() {
             if (!pack->NameTranslationKey().empty() && !loc.Has(pack->NameTranslationKey(), lang))
                 problems.push_back(fmt::format("{}: the pack's name key '{}' has no {} text", packPath,
                                                pack->NameTranslationKey(), lang));
-        for (const std::string& room : pack->Levels())
-            if (!res.Resolve(room).empty()) rooms.insert(room);
+        for (size_t i = 0; i < pack->Levels().size(); ++i) {
+            const std::string& room = pack->Levels()[i];
+            if (!res.Resolve(room).empty())
+                rooms.insert(room);
+            else
+                _warnings.push_back(
+                    fmt::format("{}: room {} is '{}', which does not exist yet", packPath, i + 1, room));
+        }
     }
 #endif
     std::set<std::string> all(rooms.begin(), rooms.end());

@@ -18,10 +18,14 @@ public:
     std::vector<std::string> Templates() const;
     /// How many templates the last Run checked.
     size_t Checked() const { return _checked; }
+    /// What the last Run found that may stand while the content is unfinished: rooms a pack lists that do
+    /// not exist yet. `--lint --strict` counts these as problems.
+    const std::vector<std::string>& Warnings() const { return _warnings; }
 
 private:
     eng::Engine& _engine;
     size_t _checked = 0;
+    std::vector<std::string> _warnings;
 };
 
 } // namespace vr

@@ -8,7 +8,7 @@
 
 using namespace vr;
 
-TEST(Linter, ReportsRoomsWithoutControllerOrExitMissingTemplatesAndTexts) {
+TEST(Linter, ReportsRoomsWithoutControllerOrExitMissingTemplatesAndTextsAndWarnsOfMissingRooms) {
     eng::EngineOptions o;
     o.assetRoots = {VR_TESTS_DIR "/data/lint"};
     eng::Engine engine(o);
@@ -30,6 +30,10 @@ TEST(Linter, ReportsRoomsWithoutControllerOrExitMissingTemplatesAndTexts) {
     for (const char* e : expected)
         EXPECT_NE(all.find(e), std::string::npos) << "missing: " << e << "\n" << all;
     EXPECT_EQ(all.find("good.json: the room has no"), std::string::npos) << all;
-    EXPECT_EQ(all.find("none.json"), std::string::npos) << "rooms not written yet are skipped";
+    EXPECT_EQ(all.find("none.json"), std::string::npos) << "a room not written yet is no problem";
     EXPECT_EQ(problems.size(), std::size(expected)) << all;
+    // ... but a warning naming the pack, the room's place in it and the missing file.
+    ASSERT_EQ(linter.Warnings().size(), 1u);
+    EXPECT_EQ(linter.Warnings()[0],
+              "packs/test.json: room 3 is 'rooms/none/none.json', which does not exist yet");
 }
