@@ -3,6 +3,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/LocalAnalytics.h"
 #include "game/interaction/Cell.h"
 #include "game/interaction/Entity.h"
 #include "game/interaction/InventoryController.h"
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sys/stat.h>
 
 namespace vr {
 
@@ -95,15 +97,17 @@ private:
     eng::Engine* _engine;
 };
 
-/// The analytics lines of this run: those appended to the file since the runner started, else those in
-/// memory.
+/// The analytics lines of this run: those appended to the file since the runner started (following the file
+/// into its rotated name if it was rotated meanwhile), else those in memory.
 class AnalyticsReader {
 public:
     AnalyticsReader() {
         _file = Analytics::FilePath();
-        std::error_code ec;
-        if (!_file.empty() && std::filesystem::exists(_file, ec))
-            _start = std::filesystem::file_size(_file, ec);
+        struct stat st {};
+        if (!_file.empty() && ::stat(_file.c_str(), &st) == 0) {
+            _start = uintmax_t(st.st_size);
+            _inode = st.st_ino;
+        }
     }
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
@@ -111,16 +115,26 @@ public:
             if (Analytics* a = Analytics::Instance()) lines = a->Lines();
             return lines;
         }
-        std::ifstream in(_file, std::ios::binary);
-        in.seekg(std::streamoff(_start));
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) lines.push_back(line);
+        auto read = [&lines](const std::string& path, uintmax_t from) {
+            std::ifstream in(path, std::ios::binary);
+            in.seekg(std::streamoff(from));
+            for (std::string line; std::getline(in, line);)
+                if (!line.empty()) lines.push_back(line);
+        };
+        struct stat st {};
+        const bool same = ::stat(_file.c_str(), &st) == 0 && st.st_ino == _inode;
+        if (!same && _inode) {
+            const std::string rotated = eng::LocalAnalytics::RotatedPath(_file);
+            if (::stat(rotated.c_str(), &st) == 0 && st.st_ino == _inode) read(rotated, _start);
+        }
+        read(_file, same ? _start : 0);
         return lines;
     }
 
 private:
     std::string _file;
     uintmax_t _start = 0;
+    ino_t _inode = 0;
 };
 
 /// The inventory bar of the scene, or null.

@@ -4,8 +4,6 @@
 #include "engine/data/Registry.h"
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 namespace vr {
 
@@ -33,16 +31,22 @@ std::string Analytics::FilePath() {
 
 void Analytics::Report(const std::string& event, const std::map<std::string, std::string>& parameters) {
     try {
-        nlohmann::json line = {{"event", event}, {"params", parameters}};
-        std::string text = line.dump();
-        _lines.push_back(text);
+        // The store can move to another folder (a test's own store); the service follows it.
         std::string file = FilePath();
-        if (file.empty()) return;
-        std::ofstream out(file, std::ios::app | std::ios::binary);
-        out << text << '\n';
+        if (!_service || file != _servicePath) {
+            eng::LocalAnalyticsSettings settings;
+            settings.filePath = file;
+            _service = eng::CreateAnalyticsService(settings);
+            _servicePath = file;
+        }
+        _service->Report(event, parameters);
     } catch (...) {
         // Reports never disturb the game.
     }
+}
+
+std::vector<std::string> Analytics::Lines() const {
+    return _service ? _service->KeptLines() : std::vector<std::string>{};
 }
 
 void Analytics::Send(const std::string& event, const std::map<std::string, std::string>& parameters) {

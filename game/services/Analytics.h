@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/platform/AnalyticsService.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,9 @@ class Registry;
 
 namespace vr {
 
-/// The analytics stand-in: each report is one JSON line appended to "analytics.jsonl" in the store's
-/// folder (kept in memory for a store without a folder). Failures are dropped.
+/// The game's reports, sent through the platform's analytics service. On the desktop each report is one
+/// JSON line appended to "analytics.jsonl" in the store's folder (rotated past 1 MiB; the latest lines
+/// kept in memory for a store without a folder). Failures are dropped.
 class Analytics : public eng::Component {
 public:
     static constexpr const char* LOG_SHOW_SCREEN = "ShowScreen";
@@ -26,15 +29,17 @@ public:
     void Report(const std::string& event, const std::map<std::string, std::string>& parameters);
     /// Reports through the scene's instance; never throws.
     static void Send(const std::string& event, const std::map<std::string, std::string>& parameters);
-    /// Every line reported in this run, oldest first.
-    const std::vector<std::string>& Lines() const { return _lines; }
+    /// The latest lines reported in this run, oldest first, for a store without a folder (none otherwise:
+    /// those are in the file).
+    std::vector<std::string> Lines() const;
     /// The file the lines go to; empty when kept in memory.
     static std::string FilePath();
 
     static void Register(eng::Registry& registry);
 
 private:
-    std::vector<std::string> _lines;
+    std::unique_ptr<eng::AnalyticsService> _service;
+    std::string _servicePath;
 };
 
 } // namespace vr
