@@ -1,6 +1,7 @@
 #include "engine/input/Physics2DRaycaster.h"
 
 #include "engine/data/Registry.h"
+#include "engine/input/TouchGroup.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -39,6 +40,7 @@ void Physics2DRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastR
     size_t start = out.size();
     for (int i = 0; i < n; ++i) {
         GameObject& go = _hits[size_t(i)]->GetGameObject();
+        if (!TouchGroup::Reaches(go)) continue;
         RaycastResult& r = out.emplace_back();
         r.gameObject = &go;
         r.module = this;

@@ -12,7 +12,7 @@ class Registry;
 class Collider2D;
 
 /// The world's pointer-event caster, on a camera: the 2D colliders under the pointer on the layers of
-/// `eventMask`, front-most first.
+/// `eventMask`, front-most first, leaving out those in a TouchGroup that takes no touches.
 ///
 /// Front-most means drawn in front: the object's sprite (or other drawable) by sorting layer, then order in
 /// layer, then nearer the camera (smaller z), then the order the physics query reports. It ranks below every

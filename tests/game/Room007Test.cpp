@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/input/TouchGroup.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Picture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +14,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/LevelsPack.h"
 #include "game/shell/room/LevelController.h"
+#include "game/shell/room/MagicHole.h"
 
 // Its own namespace: the room tests are compiled ten rooms to a unit.
 namespace vr::room007_test {
@@ -56,8 +58,11 @@ protected:
         Find(At(path))->GetComponent<Entity>()->Push(0);
         RunFrames(1);
     }
-    /// Shows the cellar at once.
-    void Downstairs() { Find(At(""))->GetTransform().SetLocalPosition({0, 6, 0}); }
+    /// Shows the cellar at once, touches and all.
+    void Downstairs() {
+        Find(At(""))->GetTransform().SetLocalPosition({0, 6, 0});
+        Find(At("Top/Hatch"))->GetComponent<MagicHole>()->LetTouchesReach(false);
+    }
     std::string HolderState() { return holder->GetComponent<eng::Animator>()->CurrentStateName(); }
 };
 
@@ -158,6 +163,26 @@ TEST_F(Room007Test, TheGuideFollowsTheTrapdoorAndTheLevel) {
         EXPECT_EQ(guide->GetValue("OnTop"), s.onTop);
     }
     EXPECT_EQ(guide->CurrentState(), "PickupHammer"); // the code's own machine stays in the first step
+}
+
+// Only the level on screen takes touches: from the cellar, taps along its top edge, just under the top bar,
+// miss the hammer lying on the floor above; upstairs the cellar's objects take none either.
+TEST_F(Room007Test, OnlyTheLevelOnScreenTakesTouches) {
+    VR_EXPECT_OK(Play("tap " + At("Top/Hatch") + "\nwait 0.7\ntap " + At("Top/Hatch") + "\nwait 1.2"));
+    ASSERT_FLOAT_EQ(Find(At(""))->GetTransform().LocalPosition().y, 6);
+    for (const char* strip : {"-1.6,3.8", "-1.6,3.95", "-1.6,4.05", "-1.2,4.0", "-2.0,3.9"}) {
+        SCOPED_TRACE(strip);
+        VR_EXPECT_OK(Play(std::string("tap ") + strip + "\nwait 0.5"));
+        EXPECT_FALSE(InBar("Hammer"));
+    }
+    // Halfway up the ladder the cellar takes no more touches, and upstairs the hammer is there to take.
+    VR_EXPECT_OK(Play("tap " + At("Cellar/HoleBottom") + "\nwait 0.3"));
+    EXPECT_FALSE(eng::TouchGroup::Reaches(*Find(At("Cellar/Barrel"))));
+    EXPECT_FALSE(eng::TouchGroup::Reaches(*Find(At("Top/Hammer"))));
+    RunSeconds(1);
+    EXPECT_FALSE(eng::TouchGroup::Reaches(*Find(At("Cellar/Barrel"))));
+    VR_EXPECT_OK(Play("pick " + At("Top/Hammer")));
+    EXPECT_TRUE(InBar("Hammer"));
 }
 
 } // namespace

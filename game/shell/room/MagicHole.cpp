@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
+#include "engine/input/TouchGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/audio/AudioManager.h"
@@ -15,6 +16,8 @@ void MagicHole::Register(eng::Registry& r) {
         .Field("holeOpened", &MagicHole::holeOpened)
         .Field("openedDoor", &MagicHole::openedDoor)
         .Field("room", &MagicHole::room)
+        .Field("upperLevel", &MagicHole::upperLevel)
+        .Field("lowerLevel", &MagicHole::lowerLevel)
         .Field("doorOpenSound", &MagicHole::doorOpenSound)
         .Field("insidePosition", &MagicHole::insidePosition)
         .Field("outsidePosition", &MagicHole::outsidePosition)
@@ -25,6 +28,19 @@ void MagicHole::Start() {
     insidePosition = {0, 0, 0};
     outsidePosition = {0, 6, 0};
     if (eng::GameObject* gm = GetScene().Find("GameManager")) audioManager = gm->GetComponent<AudioManager>();
+    if (room) LetTouchesReach(room->GetTransform().LocalPosition().y < outsidePosition.y * 0.5f);
+}
+
+void MagicHole::SetTouches(const eng::Ref<eng::GameObject>& level, bool on) {
+    if (!level) return;
+    auto* group = level->GetComponent<eng::TouchGroup>();
+    if (!group) group = level->AddComponent<eng::TouchGroup>();
+    group->SetTakesTouches(on);
+}
+
+void MagicHole::LetTouchesReach(bool upper) {
+    SetTouches(upperLevel, upper);
+    SetTouches(lowerLevel, !upper);
 }
 
 void MagicHole::OnPointerClick(eng::PointerEventData&) {
@@ -35,19 +51,27 @@ void MagicHole::Use() {
     eng::Ref<MagicHole> self(this);
     if (undergroundHole) {
         if (!room) return;
+        SetTouches(upperLevel, false);
+        SetTouches(lowerLevel, false);
         eng::tw::LocalMove(room->GetTransform(), insidePosition, 1)
             .SetEase(eng::Ease::InOutQuad)
             .OnComplete([self] {
-                if (self && self->onGoUp) self->onGoUp();
+                if (!self) return;
+                self->LetTouchesReach(true);
+                if (self->onGoUp) self->onGoUp();
             });
         return;
     }
     if (holeOpened) {
         if (!room) return;
+        SetTouches(upperLevel, false);
+        SetTouches(lowerLevel, false);
         eng::tw::LocalMove(room->GetTransform(), outsidePosition, 1)
             .SetEase(eng::Ease::InOutQuad)
             .OnComplete([self] {
-                if (self && self->onGoDown) self->onGoDown();
+                if (!self) return;
+                self->LetTouchesReach(false);
+                if (self->onGoDown) self->onGoDown();
             });
         return;
     }

@@ -16,12 +16,16 @@ namespace vr {
 class AudioManager;
 
 /// A hole between the upper and the lower part of a room: the first tap opens it, later taps go through.
+/// With `upperLevel` and `lowerLevel` set, only the level on screen takes touches: the one being left stops
+/// as the view sets off, the one arrived at starts once the view is there.
 class MagicHole : public eng::Component, public eng::IPointerClickHandler {
 public:
     bool undergroundHole = false;
     bool holeOpened = false;
     eng::Ref<eng::GameObject> openedDoor;
     eng::Ref<eng::GameObject> room;
+    eng::Ref<eng::GameObject> upperLevel;
+    eng::Ref<eng::GameObject> lowerLevel;
     std::shared_ptr<eng::AudioClip> doorOpenSound;
     eng::Vec3 insidePosition;
     eng::Vec3 outsidePosition;
@@ -37,6 +41,11 @@ public:
     void OnPointerClick(eng::PointerEventData& e) override;
     /// The tap: go up, go down, or open the closed hole.
     void Use();
+    /// Lets touches reach the upper level only (true) or the lower level only (false).
+    void LetTouchesReach(bool upper);
+
+private:
+    static void SetTouches(const eng::Ref<eng::GameObject>& level, bool on);
 };
 
 } // namespace vr
