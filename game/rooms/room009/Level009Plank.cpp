@@ -63,10 +63,15 @@ void Level009Plank::DragTo(eng::Vec3 world) {
 }
 
 void Level009Plank::EndDrag() {
-    if ((GetTransform().Position() - defaultPosition).Length() <= DROP_DISTANCE) {
+    const eng::Vec3 at = GetTransform().Position();
+    if ((at - defaultPosition).Length() <= DROP_DISTANCE) {
         eng::tw::Move(GetTransform(), defaultPosition, MOVE_TIME);
+        // It swings back crooked, the end it was pushed towards lower.
+        if ((at - defaultPosition).Length() > 0.05f)
+            eng::tw::Rotate(GetTransform(), at.x < defaultPosition.x ? LOOSE_ANGLE : -LOOSE_ANGLE, MOVE_TIME);
         return;
     }
+    eng::tw::Rotate(GetTransform(), 0, MOVE_TIME);
     if (auto* collider = GetComponent<eng::Collider2D>()) collider->SetEnabled(false);
     std::function<void()> landed = onDropComplete;
     eng::tw::Move(GetTransform(), eng::Vec3{defaultPosition.x, DROP_Y, DROP_Z}, MOVE_TIME)

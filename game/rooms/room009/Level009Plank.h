@@ -29,6 +29,8 @@ public:
     static constexpr float DROP_Z = -2;
     /// Seconds of the fall and of the spring back.
     static constexpr float MOVE_TIME = 0.5f;
+    /// Degrees the plank hangs askew once it has been shifted and let go too soon: it has come loose.
+    static constexpr float LOOSE_ANGLE = 4;
 
     float leftBounce = 0;
     float rightBounce = 0;
