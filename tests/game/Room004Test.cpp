@@ -64,6 +64,8 @@ protected:
 
 TEST_F(Room004Test, FirstPressOnlyOpensTheBoxEvenWhenHeld) {
     ASSERT_EQ(box->numbers.size(), 10u);
+    // The lift waits on floor 9.
+    EXPECT_EQ(Lit(), std::vector<int>{9});
     EXPECT_FALSE(box->handler->ActiveSelf());
     VR_EXPECT_OK(Play("press " + kBox + "\nwait 1"));
     EXPECT_FALSE(box->opened);
@@ -74,7 +76,7 @@ TEST_F(Room004Test, FirstPressOnlyOpensTheBoxEvenWhenHeld) {
     EXPECT_TRUE(box->handler->ActiveSelf());
     RunSeconds(1);
     EXPECT_FLOAT_EQ(Drop(), 0);
-    EXPECT_TRUE(Lit().empty());
+    EXPECT_EQ(Lit(), std::vector<int>{9});
     EXPECT_FALSE(level->IsOpening());
     EXPECT_EQ(Step(), "HoldOnBox");
 }
