@@ -1,6 +1,8 @@
 #include "game/rooms/room008/Level008Controller.h"
 
 #include "engine/data/Registry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Shortcuts.h"
 #include "game/interaction/LevelKeyboardController.h"
 #include "game/shell/room/LevelController.h"
 
@@ -11,6 +13,7 @@ void Level008Controller::Register(eng::Registry& r) {
         .Field("nightOn", &Level008Controller::nightOn)
         .Field("deepNight", &Level008Controller::deepNight)
         .Field("controller", &Level008Controller::controller)
+        .Field("exitLight", &Level008Controller::exitLight)
         .Method("OnKeyboardValidPasswordEntered", &Level008Controller::OnKeyboardValidPasswordEntered)
         .Method("ToggleDeepNight", &Level008Controller::ToggleDeepNight)
         .Method("SetNightOn", &Level008Controller::SetNightOn);
@@ -19,6 +22,10 @@ void Level008Controller::Register(eng::Registry& r) {
 void Level008Controller::OnKeyboardValidPasswordEntered() {
     if (auto* level = GetComponent<LevelController>()) level->OpenRoom();
     if (controller) controller->HideKeyboard();
+    if (exitLight) {
+        exitLight->GetGameObject().SetActive(true);
+        eng::tw::Fade(*exitLight, 1, 1); // as long as the leaves take to part
+    }
 }
 
 } // namespace vr

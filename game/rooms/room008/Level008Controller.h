@@ -3,19 +3,22 @@
 
 namespace eng {
 class Registry;
-}
+class SpriteRenderer;
+} // namespace eng
 
 namespace vr {
 
 class LevelKeyboardController;
 
 /// Room 8's state on the room root: whether the clock shows night and whether the lights are off; opens the
-/// exit when the keypad takes the code.
+/// exit when the keypad takes the code, and then the open lift's light shows in the dark.
 class Level008Controller : public eng::Component {
 public:
     bool nightOn = false;
     bool deepNight = false;
     eng::Ref<LevelKeyboardController> controller;
+    /// The open lift's light drawn over the dark, faded in as the leaves part.
+    eng::Ref<eng::SpriteRenderer> exitLight;
 
     static void Register(eng::Registry& r);
 
