@@ -122,5 +122,17 @@ TEST_F(Room005Test, GuideFollowsTheHatchesInAnyOrder) {
     }
 }
 
+// Only the level on screen takes touches: under the hull, a drag just below the top bar misses the mat on
+// the deck above, which would otherwise slide back over the hatch.
+TEST_F(Room005Test, UnderwaterTheDeckTakesNoTouches) {
+    VR_EXPECT_OK(Play("drag " + kView + "/Upper/Cover by 1.6 0\ntap " + kView + "/Upper/Hatch\nwait 1.5"));
+    ASSERT_FLOAT_EQ(Find(kView)->GetTransform().LocalPosition().y, 6);
+    const eng::Vec3 cover = Find(kView + "/Upper/Cover")->GetTransform().Position();
+    VR_EXPECT_OK(Play("drag 1.6,3.8 by -1.6 0\nwait 1"));
+    EXPECT_EQ(Find(kView + "/Upper/Cover")->GetTransform().Position(), cover);
+    // Back up, the deck takes touches again.
+    VR_EXPECT_OK(Play("tap " + kView + "/Lower/HatchUp\nwait 1.5\npick " + kView + "/Upper/Spray"));
+}
+
 } // namespace
 } // namespace vr::room005_test

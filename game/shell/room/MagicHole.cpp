@@ -3,10 +3,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Registry.h"
-#include "engine/input/TouchGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/audio/AudioManager.h"
+#include "game/shell/room/LevelTouches.h"
 
 namespace vr {
 
@@ -31,16 +31,9 @@ void MagicHole::Start() {
     if (room) LetTouchesReach(room->GetTransform().LocalPosition().y < outsidePosition.y * 0.5f);
 }
 
-void MagicHole::SetTouches(const eng::Ref<eng::GameObject>& level, bool on) {
-    if (!level) return;
-    auto* group = level->GetComponent<eng::TouchGroup>();
-    if (!group) group = level->AddComponent<eng::TouchGroup>();
-    group->SetTakesTouches(on);
-}
-
 void MagicHole::LetTouchesReach(bool upper) {
-    SetTouches(upperLevel, upper);
-    SetTouches(lowerLevel, !upper);
+    SetLevelTouches(upperLevel, upper);
+    SetLevelTouches(lowerLevel, !upper);
 }
 
 void MagicHole::OnPointerClick(eng::PointerEventData&) {
@@ -51,8 +44,8 @@ void MagicHole::Use() {
     eng::Ref<MagicHole> self(this);
     if (undergroundHole) {
         if (!room) return;
-        SetTouches(upperLevel, false);
-        SetTouches(lowerLevel, false);
+        SetLevelTouches(upperLevel, false);
+        SetLevelTouches(lowerLevel, false);
         eng::tw::LocalMove(room->GetTransform(), insidePosition, 1)
             .SetEase(eng::Ease::InOutQuad)
             .OnComplete([self] {
@@ -64,8 +57,8 @@ void MagicHole::Use() {
     }
     if (holeOpened) {
         if (!room) return;
-        SetTouches(upperLevel, false);
-        SetTouches(lowerLevel, false);
+        SetLevelTouches(upperLevel, false);
+        SetLevelTouches(lowerLevel, false);
         eng::tw::LocalMove(room->GetTransform(), outsidePosition, 1)
             .SetEase(eng::Ease::InOutQuad)
             .OnComplete([self] {

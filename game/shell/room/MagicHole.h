@@ -43,9 +43,6 @@ public:
     void Use();
     /// Lets touches reach the upper level only (true) or the lower level only (false).
     void LetTouchesReach(bool upper);
-
-private:
-    static void SetTouches(const eng::Ref<eng::GameObject>& level, bool on);
 };
 
 } // namespace vr

@@ -3,6 +3,7 @@
 #include "engine/data/Registry.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/shell/room/LevelController.h"
+#include "game/shell/room/LevelTouches.h"
 
 namespace vr {
 
@@ -11,6 +12,8 @@ void SubmarineHole::Register(eng::Registry& r) {
         .Field("underwater", &SubmarineHole::underwater)
         .Field("controller", &SubmarineHole::controller)
         .Field("objectToMove", &SubmarineHole::objectToMove)
+        .Field("upperLevel", &SubmarineHole::upperLevel)
+        .Field("lowerLevel", &SubmarineHole::lowerLevel)
         .Field("insidePosition", &SubmarineHole::insidePosition)
         .Field("outsidePosition", &SubmarineHole::outsidePosition)
         .Field("_onMove", &SubmarineHole::_onMove)
@@ -21,6 +24,13 @@ void SubmarineHole::Register(eng::Registry& r) {
 void SubmarineHole::Start() {
     insidePosition = {0, 0, 0};
     outsidePosition = {0, 6, 0};
+    if (objectToMove)
+        LetTouchesReach(objectToMove->GetTransform().LocalPosition().y < outsidePosition.y * 0.5f);
+}
+
+void SubmarineHole::LetTouchesReach(bool upper) {
+    SetLevelTouches(upperLevel, upper);
+    SetLevelTouches(lowerLevel, !upper);
 }
 
 void SubmarineHole::OnPointerClick(eng::PointerEventData&) {
@@ -36,10 +46,13 @@ void SubmarineHole::Move() {
     }
     eng::Ref<SubmarineHole> self(this);
     bool down = underwater;
+    SetLevelTouches(upperLevel, false);
+    SetLevelTouches(lowerLevel, false);
     eng::tw::LocalMove(objectToMove->GetTransform(), down ? outsidePosition : insidePosition, 1)
         .SetEase(eng::Ease::InOutQuad)
         .OnComplete([self, down] {
             if (!self) return;
+            self->LetTouchesReach(!down);
             auto& done = down ? self->onGoDown : self->onGoUp;
             if (done) done();
             self->Unlock();
