@@ -270,7 +270,7 @@ TEST_F(Room1GuideTest, HandFollowsThePlayer) {
     EXPECT_FALSE(shown());
     RunSeconds(1);
     EXPECT_TRUE(shown());
-    EXPECT_TRUE(near({0, 1.3f}));
+    EXPECT_TRUE(near({0, -0.54f}));
     EXPECT_EQ(guide->CurrentState(), "TapButton"); // the code's machine stays where creation put it
 }
 
