@@ -103,11 +103,13 @@ class AnalyticsReader {
 public:
     AnalyticsReader() {
         _file = Analytics::FilePath();
+        if (_file.empty()) return;
         struct stat st {};
-        if (!_file.empty() && ::stat(_file.c_str(), &st) == 0) {
+        if (::stat(_file.c_str(), &st) == 0) {
             _start = uintmax_t(st.st_size);
             _inode = st.st_ino;
         }
+        if (::stat(eng::LocalAnalytics::RotatedPath(_file).c_str(), &st) == 0) _rotatedInode = st.st_ino;
     }
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
@@ -122,10 +124,13 @@ public:
                 if (!line.empty()) lines.push_back(line);
         };
         struct stat st {};
-        const bool same = ::stat(_file.c_str(), &st) == 0 && st.st_ino == _inode;
-        if (!same && _inode) {
+        const bool same = _inode && ::stat(_file.c_str(), &st) == 0 && st.st_ino == _inode;
+        if (!same) {
+            // Rotated during the run: the rotated file holds the lines before the rotation, from where the
+            // run began if it is the file the run began with.
             const std::string rotated = eng::LocalAnalytics::RotatedPath(_file);
-            if (::stat(rotated.c_str(), &st) == 0 && st.st_ino == _inode) read(rotated, _start);
+            if (::stat(rotated.c_str(), &st) == 0 && st.st_ino != _rotatedInode)
+                read(rotated, st.st_ino == _inode ? _start : 0);
         }
         read(_file, same ? _start : 0);
         return lines;
@@ -135,6 +140,7 @@ private:
     std::string _file;
     uintmax_t _start = 0;
     ino_t _inode = 0;
+    ino_t _rotatedInode = 0;
 };
 
 /// The inventory bar of the scene, or null.

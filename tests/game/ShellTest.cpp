@@ -316,5 +316,17 @@ TEST_F(ShellAnalyticsFileTest, ReportsAreAppendedToTheFileInTheStoreFolder) {
     EXPECT_NE(Play("expect analytics level_complete level=008").status, ScriptRunner::Status::Ok);
 }
 
+// Past 1 MiB the file is renamed aside and a new one begun; a script still reads every line of its run.
+TEST_F(ShellAnalyticsFileTest, TheFileStaysUnderOneMebibyteAndScriptsReadAcrossTheRotation) {
+    Analytics::Send("level_started", {{"pack", "Classic"}, {"level", "006"}});
+    const std::string filler(100 * 1024, 'x');
+    for (int i = 0; i < 12; ++i)
+        Analytics::Send("filler", {{"text", filler}});
+    Analytics::Send("level_complete", {{"pack", "Classic"}, {"level", "007"}});
+    EXPECT_LE(std::filesystem::file_size(tempDir / "analytics.jsonl"), 1u << 20);
+    EXPECT_LE(std::filesystem::file_size(tempDir / "analytics.jsonl.1"), 1u << 20);
+    VR_EXPECT_OK(Play("expect analytics level_started level=006\nexpect analytics level_complete level=007"));
+}
+
 } // namespace
 } // namespace vr
