@@ -1,5 +1,5 @@
 # What a new user types: `make run` to play, `make test` to run every test.
-.PHONY: run test test-asan build game setup bench package install clean format
+.PHONY: run test test-asan test-arm64 check-android build game setup bench package install clean format
 
 # Options for the game: make run ARGS="--size 720x1280"
 ARGS ?=
@@ -27,6 +27,18 @@ test-asan: setup
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# The game cross-built for 64-bit ARM Linux: the unit tests and rooms 1-10's solutions run under qemu (slow, so
+# not part of CI). The cross compilers and arm64 libraries are installed first (scripts/setup-arm64.sh).
+test-arm64: setup
+	@bash scripts/setup-arm64.sh
+	cmake --preset arm64
+	cmake --build --preset arm64
+	ctest --preset arm64
+
+# What can be checked of the Android project without the Android SDK (docs/android.md).
+check-android: build
+	@bash scripts/check-android.sh
 
 bench: game
 	./build/dev/vaultrush --bench

@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/platform/AndroidDevice.h"
+
 #include <SDL2/SDL.h>
 #include <cstdio>
 
@@ -9,9 +11,14 @@ void Platform::OpenUrl(const std::string& url) {
     _lastUrl = url;
     _urls.push_back(url);
     if (_headless || url.empty()) return;
-    const std::string target = IsDesktop() ? DesktopUrl(url) : url;
+#ifdef __ANDROID__
+    // A store link opens the store app; without one, the store's web page.
+    AndroidDevice::OpenUrl(url, DesktopUrl(url));
+#else
+    const std::string target = DesktopUrl(url);
     if (SDL_OpenURL(target.c_str()) != 0)
         std::fprintf(stderr, "platform: cannot open %s: %s\n", target.c_str(), SDL_GetError());
+#endif
 }
 
 std::string Platform::DesktopUrl(const std::string& url) {
@@ -22,11 +29,15 @@ std::string Platform::DesktopUrl(const std::string& url) {
 }
 
 std::string Platform::PrefPath() {
+#ifdef __ANDROID__
+    return AndroidDevice::StorePath();
+#else
     char* path = SDL_GetPrefPath("Kestrel", "VaultRush");
     if (!path) return {};
     std::string result(path);
     SDL_free(path);
     return result;
+#endif
 }
 
 bool Platform::IsDesktop() {
