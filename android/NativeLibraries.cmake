@@ -3,6 +3,8 @@
 # nlohmann_json::nlohmann_json). The trees are given as SDL2_SOURCE_DIR, SDL2_IMAGE_SOURCE_DIR, ... (the
 # Gradle build passes them on; docs/android.md says where each comes from).
 enable_language(C)
+# The libraries' options are set as plain variables below, which their option() calls then keep.
+set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
 
 function(vr_source_tree var marker)
   if(NOT ${var} OR NOT EXISTS "${${var}}/${marker}")
@@ -43,6 +45,10 @@ set(FREETYPE_INCLUDE_DIR_freetype2 "${FREETYPE_SOURCE_DIR}/include" CACHE PATH "
 
 set(BUILD_SHARED_LIBS ON)
 # Pictures are SVG (and PNG for screenshots); sounds are WAV.
+# Nothing of the libraries is installed: the APK packages the built libraries itself.
+set(SDL2IMAGE_INSTALL OFF)
+set(SDL2TTF_INSTALL OFF)
+set(SDL2MIXER_INSTALL OFF)
 set(SDL2IMAGE_VENDORED OFF)
 set(SDL2IMAGE_SAMPLES OFF)
 set(SDL2IMAGE_BACKEND_STB ON)
@@ -56,9 +62,10 @@ set(SDL2TTF_SAMPLES OFF)
 add_subdirectory("${SDL2_TTF_SOURCE_DIR}" sdl2_ttf)
 set(SDL2MIXER_VENDORED OFF)
 set(SDL2MIXER_SAMPLES OFF)
-foreach(format FLAC MOD MP3 MIDI OPUS VORBIS GME WAVPACK)
+foreach(format FLAC MOD MP3 MIDI OPUS)
   set(SDL2MIXER_${format} OFF)
 endforeach()
+set(SDL2MIXER_VORBIS OFF CACHE STRING "" FORCE)
 add_subdirectory("${SDL2_MIXER_SOURCE_DIR}" sdl2_mixer)
 
 # The game includes <SDL2/SDL.h>, as Debian installs the headers; the source trees keep them in plain folders.
@@ -109,6 +116,7 @@ set(USE_LIBIDN2 OFF)
 set(CURL_ZLIB OFF)
 set(HTTP_ONLY ON)
 set(BUILD_CURL_EXE OFF)
+set(CURL_ENABLE_EXPORT_TARGET OFF)
 set(BUILD_TESTING OFF)
 set(ENABLE_MANUAL OFF)
 set(CURL_CA_BUNDLE "none" CACHE STRING "" FORCE)
