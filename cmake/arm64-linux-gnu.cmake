@@ -8,6 +8,10 @@ set(VR_CROSS_TRIPLE aarch64-linux-gnu)
 set(CMAKE_C_COMPILER ${VR_CROSS_TRIPLE}-gcc)
 set(CMAKE_CXX_COMPILER ${VR_CROSS_TRIPLE}-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${VR_CROSS_TRIPLE})
+# No fused multiply-adds: ARM would fuse a*b+c where x86-64 rounds twice, and edges such as a swipe at exactly
+# 45 degrees would then fall on the other side; the game computes as on the desktop.
+set(CMAKE_C_FLAGS_INIT "-ffp-contract=off")
+set(CMAKE_CXX_FLAGS_INIT "-ffp-contract=off")
 # The cross pkg-config reads the :arm64 packages' .pc files, never the build machine's.
 set(PKG_CONFIG_EXECUTABLE ${VR_CROSS_TRIPLE}-pkg-config CACHE FILEPATH "pkg-config for the target")
 
