@@ -266,15 +266,18 @@ void RegisterGameVerbs(ScriptRunner& runner) {
         r.Frames(1);
         return ScriptRunner::Ok();
     });
-    // Waits for the full-screen ad on screen to go and its close (and reward) to reach the game.
+    // Waits for the full-screen ad on screen to go and its close (and reward) to reach the game, and for the
+    // closing moment, which takes taps, to pass.
     auto untilClosed = [](ScriptRunner& r, AdsOverlay& overlay, int closedBefore) {
         AdsController* ads = AdsController::Instance();
         const int frames = int((overlay.RemainingSeconds() + 5) * 60);
-        for (int i = 0;
-             i < frames && (overlay.Showing() || (ads && ads->FullscreenAdsClosed() == closedBefore)); ++i)
+        auto open = [&] {
+            return overlay.Showing() || overlay.Closing() ||
+                   (ads && ads->FullscreenAdsClosed() == closedBefore);
+        };
+        for (int i = 0; i < frames && open(); ++i)
             r.Frames(1);
-        if (overlay.Showing() || !ads || ads->FullscreenAdsClosed() == closedBefore)
-            return ScriptRunner::Fail("the full-screen ad did not close");
+        if (open() || !ads) return ScriptRunner::Fail("the full-screen ad did not close");
         return ScriptRunner::Ok();
     };
     auto shownAd = [](ScriptRunner& r, std::string& error) -> AdsOverlay* {

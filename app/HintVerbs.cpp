@@ -14,6 +14,7 @@
 #include "game/interaction/KeyboardButton.h"
 #include "game/interaction/KeyboardController.h"
 #include "game/services/AdsController.h"
+#include "game/services/AdsOverlay.h"
 #include "game/services/GDPRPopup.h"
 #include "game/ui/InventoryScreen.h"
 
@@ -84,6 +85,27 @@ Result ReadyVideo(ScriptRunner& r) {
     eng::Ref<AdsController> held(ads);
     if (!WaitUntil(r, AD_WAIT, [&] { return !held || held->IsRewardedAdReady(); }) || !held)
         return ScriptRunner::Fail("no rewarded video became ready");
+    return ScriptRunner::Ok();
+}
+
+/// Watches the rewarded video on screen to its end and waits until its reward has reached the game (not
+/// for the closing moment after it).
+Result WatchVideo(ScriptRunner& r) {
+    r.Frames(1); // a video asked for on the last frame is drawn on this one
+    auto* overlay = r.GetEngine().GetScene().FindObjectOfType<AdsOverlay>();
+    AdsController* ads = AdsController::Instance();
+    if (!overlay || !ads || !overlay->Showing()) return ScriptRunner::Fail("no full-screen ad is shown");
+    eng::Ref<AdsOverlay> held(overlay);
+    eng::Ref<AdsController> heldAds(ads);
+    const int closedBefore = ads->FullscreenAdsClosed();
+    overlay->RunOut();
+    if (!WaitUntil(r, AD_WAIT,
+                   [&] {
+                       return !held || !heldAds ||
+                              (!held->Showing() && heldAds->FullscreenAdsClosed() != closedBefore);
+                   }) ||
+        !held || !heldAds)
+        return ScriptRunner::Fail("the full-screen ad did not close");
     return ScriptRunner::Ok();
 }
 
@@ -211,7 +233,7 @@ Result AskForHint(ScriptRunner& r) {
     HintsManager* manager = HintsManager::Find();
     if (!manager || !manager->GetHintsController())
         return ScriptRunner::Fail("the room has no hint layer: the hint button opened the no-help popup");
-    Result watched = Play(r, "watch ad");
+    Result watched = WatchVideo(r);
     if (!Ok(watched)) return ScriptRunner::Fail("no hint to show now (" + watched.message + ")");
     r.Frames(1);
     eng::Ref<Hint> shown;
@@ -219,8 +241,14 @@ Result AskForHint(ScriptRunner& r) {
         if (std::find(before.begin(), before.end(), h) == before.end()) shown = h;
     if (!shown) return ScriptRunner::Fail("the watched video showed no hint");
     const std::string name = shown->GetGameObject().Name();
-    Result done = Perform(r, shown);
-    if (!Ok(done)) return ScriptRunner::Fail("hint '" + name + "': " + done.message);
+    // The closed video takes taps for a moment; a step that is done meanwhile (the room moved on by itself)
+    // needs no gesture.
+    eng::Ref<AdsOverlay> overlay(r.GetEngine().GetScene().FindObjectOfType<AdsOverlay>());
+    WaitUntil(r, POPUP_OPEN_TIME, [&] { return !overlay || !overlay->Closing(); });
+    if (shown && shown->Visible()) {
+        Result done = Perform(r, shown);
+        if (!Ok(done)) return ScriptRunner::Fail("hint '" + name + "': " + done.message);
+    }
     if (!WaitUntil(r, DONE_WAIT, [&] { return !shown || !shown->Visible(); }))
         return ScriptRunner::Fail("hint '" + name + "' still shows after its gesture: its step was not done");
     // What the step set off (a door sliding, a view travelling) plays until the room offers its next step.

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/app/Engine.h"
+#include "engine/input/Input.h"
 
 #include <charconv>
 #include <cmath>
@@ -351,6 +352,14 @@ void ScriptRunner::AddBuiltInVerbs() {
         r.Frames(1);
         r.Seconds(s);
         if (r.hooks.key) r.hooks.key(a[0], false);
+        r.Frames(1);
+        return Ok();
+    });
+    // The phone's Back key, pressed for one frame (the desktop's Escape is `key Escape`).
+    AddVerb("back", 0, 0, "back", [](ScriptRunner& r, Args) {
+        if (r.hooks.key) r.hooks.key(eng::Input::BACK_KEY, true);
+        r.Frames(1);
+        if (r.hooks.key) r.hooks.key(eng::Input::BACK_KEY, false);
         r.Frames(1);
         return Ok();
     });

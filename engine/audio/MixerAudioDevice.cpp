@@ -24,9 +24,31 @@ Mix_Chunk* ChunkOf(const AudioClip& clip) {
     return static_cast<Mix_Chunk*>(data.get());
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints its own lines on stderr for every device it fails to open (a machine without a sound card,
+/// a container); the game says once that it plays without sound instead. The library is the one SDL loads,
+/// so its handler stays set for SDL's own use of it; it is never unloaded.
+void QuietAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler")))
+        set(&SilentAlsaError);
+}
+#else
+void QuietAlsa() {}
+#endif
+
 } // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(const Clock& clock, std::string& error) {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -110,8 +110,15 @@ void EventSystem::Drag() {
     PointerEventData& e = _pointer;
     if (!e.pointerDrag || (e.delta.x == 0 && e.delta.y == 0)) return;
     if (!e.dragging && (e.position - e.pressPosition).Length() > float(pixelDragThreshold)) {
+        // The drag begins where the pointer went down, then follows it to where it is now: a quick flick
+        // that crosses the threshold in one long step loses none of that step.
+        const Vec2 now = e.position;
+        e.position = e.pressPosition;
+        e.delta = {};
         e.used = false;
         Execute<IBeginDragHandler>(e.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+        e.position = now;
+        e.delta = now - e.pressPosition;
         e.dragging = true;
     }
     if (!e.dragging) return;

@@ -17,7 +17,8 @@ class Raycaster;
 /// that has an enabled handler of its kind. The release goes to the object the press went to wherever the
 /// pointer is then; a click needs the release over the same click handler as the press, and is lost when a
 /// drag on another object takes the press over. A drag begins once the pointer moved more than
-/// `pixelDragThreshold` pixels from where it went down.
+/// `pixelDragThreshold` pixels from where it went down; its begin-drag handlers hear the point where the
+/// pointer went down, and its drag handlers, in the same frame, where the pointer is now.
 class EventSystem : public Component {
 public:
     int pixelDragThreshold = 10;

@@ -108,6 +108,10 @@ bool Input::KeyPressed(std::string_view name) const {
     return k && k->pressed;
 }
 
+bool Input::BackPressed() const {
+    return KeyPressed("Escape") || KeyPressed(BACK_KEY);
+}
+
 Vec3 Input::Acceleration() const {
     if (_accelOverride) return *_accelOverride;
     if (_sensor) return _sensorReading;

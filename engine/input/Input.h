@@ -48,6 +48,10 @@ public:
     bool KeyHeld(std::string_view name) const;
     /// The key went down this frame.
     bool KeyPressed(std::string_view name) const;
+    /// SDL's name of the phone's Back key (SDLK_AC_BACK).
+    static constexpr const char* BACK_KEY = "AC Back";
+    /// The desktop's Escape key or the phone's Back key went down this frame.
+    bool BackPressed() const;
 
     /// The device's acceleration in units of gravity; a phone held upright at rest reads (0, -1, 0). On the
     /// desktop the arrow keys tilt it by 0.5 along their axis (left: x - 0.5, up: y + 0.5).

@@ -160,6 +160,8 @@ void AdsController::OnAdEvent(const eng::AdEvent& e) {
             _fullscreenShown = true;
             GameManager::OnFullscreenAdShown.Invoke();
         }
+        // A video on screen is no longer waiting to be shown: the buttons that need one wait for the next.
+        OnAdStateChanged::Trigger(IsRewardedAdReady());
         break;
     case eng::AdEventType::Closed:
         if (!IsFullscreen(e.family)) break;

@@ -20,7 +20,12 @@ namespace vr {
 
 namespace {
 constexpr float kFadeIn = 0.25f;
-}
+/// How long a closed ad still takes taps while it fades: a tap meant for its close button that comes late,
+/// or a touch begun on the ad, must not reach the screen below.
+constexpr float kClosingGuard = 0.4f;
+/// Above every popup.
+constexpr int COVER_PRIORITY = BackHandler::POPUP_PRIORITY * 100;
+} // namespace
 
 void AdsOverlay::Register(eng::Registry& r) {
     r.Add<AdsOverlay>("AdsOverlay")
@@ -89,6 +94,11 @@ void AdsOverlay::RunOut() {
     if (_showing) _elapsed = *_showing == eng::AdFamily::Interstitial ? interstitialSeconds : rewardedSeconds;
 }
 
+std::optional<int> AdsOverlay::BackPriority() const {
+    if (!_showing) return std::nullopt;
+    return COVER_PRIORITY;
+}
+
 bool AdsOverlay::BannerShown() const {
     auto* c = _bannerCanvas.Get();
     return c && c->Enabled();
@@ -116,8 +126,21 @@ void AdsOverlay::Begin(eng::AdFamily family) {
 
 void AdsOverlay::End(bool) {
     _showing.reset();
-    if (auto* group = _fullscreenGroup.Get()) eng::tw::Kill(group);
-    SetFullscreenOn(false);
+    auto* group = _fullscreenGroup.Get();
+    if (!group) {
+        SetFullscreenOn(false);
+        return;
+    }
+    eng::tw::Kill(group);
+    eng::Ref<AdsOverlay> self(this);
+    eng::tw::Fade(*group, 0.0f, kClosingGuard).SetUpdate(true).OnComplete([self] {
+        if (auto* overlay = self.Get(); overlay && !overlay->_showing) overlay->SetFullscreenOn(false);
+    });
+}
+
+bool AdsOverlay::Closing() const {
+    auto* c = _fullscreenCanvas.Get();
+    return !_showing && c && c->Enabled();
 }
 
 void AdsOverlay::SetFullscreenOn(bool on) {

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/platform/AdNetwork.h"
+#include "game/shell/BackHandler.h"
 
 #include <optional>
 
@@ -21,8 +22,8 @@ namespace vr {
 /// Draws the ads of the desktop stand-in network: the bottom banner while the network shows it, and a
 /// full-screen interstitial or rewarded video with a countdown and a close button. A full-screen ad closes
 /// by itself when its countdown ends (watched to the end); the close button ends it early, which gives a
-/// rewarded video no reward.
-class AdsOverlay : public eng::Component {
+/// rewarded video no reward. A closed ad fades out for a moment and takes the taps of that moment.
+class AdsOverlay : public eng::Component, public BackHandler {
 public:
     static void Register(eng::Registry& r);
 
@@ -36,11 +37,17 @@ public:
     /// watch an ad to its end without waiting out its seconds).
     void RunOut();
 
+    /// A full-screen ad covers everything: the Back key reaches nothing behind it.
+    std::optional<int> BackPriority() const override;
+    void OnBack() override {}
+
     /// The full-screen ad on screen, if any.
     std::optional<eng::AdFamily> Showing() const { return _showing; }
     /// Seconds until the full-screen ad on screen runs out (0 when none is shown).
     float RemainingSeconds() const;
     bool BannerShown() const;
+    /// The moment after a full-screen ad closed, while it fades out and still takes every tap.
+    bool Closing() const;
     /// The close button of the full-screen ad.
     eng::GameObject* CloseButton() const { return _closeButton.Get(); }
 

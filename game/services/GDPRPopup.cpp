@@ -91,6 +91,10 @@ void GDPRPopup::OpenPrivacyPolicy() {
     if (!url.empty()) eng::Engine::Get().GetPlatform().OpenUrl(url);
 }
 
+void GDPRPopup::OnBack() {
+    if (auto* tab = _tabRestart.Get(); tab && tab->ActiveSelf()) Close();
+}
+
 void GDPRPopup::ShowTabs(bool consent) {
     if (auto* tab = _tabConsent.Get()) tab->SetActive(consent);
     if (auto* tab = _tabRestart.Get()) tab->SetActive(!consent);

@@ -33,6 +33,8 @@ public:
     void ShowRestartTab();
     /// Privacy-policy link on the consent tab: opens the policy page.
     void OpenPrivacyPolicy();
+    /// The Back key closes the restart tab; the consent question waits for an answer.
+    void OnBack() override;
 
     bool HasConsent() const { return _state == STATE_HAS_CONSENT; }
     int State() const { return _state; }

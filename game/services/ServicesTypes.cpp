@@ -8,6 +8,7 @@
 #include "game/services/PrivacyNoticePopup.h"
 #include "game/services/PrivacySync.h"
 #include "game/services/RatePopup.h"
+#include "game/services/VideoWaitLook.h"
 
 namespace vr {
 
@@ -21,6 +22,7 @@ void RegisterServicesTypes(eng::Registry& registry) {
     PrivacySync::Register(registry);
     PrivacyNoticePopup::Register(registry);
     RatePopup::Register(registry);
+    VideoWaitLook::Register(registry);
 }
 
 } // namespace vr

@@ -2,6 +2,7 @@
 #include "engine/data/Resources.h"
 #include "game/GameTypes.h"
 #include "game/services/Analytics.h"
+#include "game/shell/BackKeyController.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LevelsController.h"
 #include "game/shell/LevelsPack.h"
@@ -16,6 +17,7 @@ void RegisterShellTypes(eng::Registry& registry) {
     StretchCamera::Register(registry);
     LevelsController::Register(registry);
     Analytics::Register(registry);
+    BackKeyController::Register(registry);
 }
 
 void RegisterShellLoaders(eng::Resources& resources) {

@@ -43,6 +43,11 @@ void InventoryScreen::Hint() {
         OnNoHelpFoundEvent::Trigger();
 }
 
+std::optional<int> InventoryScreen::BackPriority() const {
+    if (!IsShown()) return std::nullopt;
+    return 0;
+}
+
 void InventoryScreen::OnGameEvent(const OnLevelLoadedEvent&) {
     Show();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/shell/BackHandler.h"
 #include "game/ui/BaseScreen.h"
 
 namespace vr {
@@ -7,7 +8,7 @@ struct OnLevelLoadedEvent;
 struct OnLevelsUnloadedEvent;
 
 /// The in-room screen: the inventory bar, the room name, and the pause and hint buttons.
-class InventoryScreen : public BaseScreen {
+class InventoryScreen : public BaseScreen, public BackHandler {
 public:
     static void Register(eng::Registry& r);
 
@@ -19,6 +20,10 @@ public:
     /// The hint button: with a hint step for the room, a rewarded video whose reward shows it; without one,
     /// the no-help popup.
     void Hint();
+
+    /// In a room the Back key pauses it, as the pause button does.
+    std::optional<int> BackPriority() const override;
+    void OnBack() override { Pause(); }
 
     void OnGameEvent(const OnLevelLoadedEvent& e);
     void OnGameEvent(const OnLevelsUnloadedEvent& e);

@@ -42,6 +42,8 @@ void LoadingScreen::Hide() {
     }
     eng::tw::Kill(group);
     group->SetAlpha(1);
+    // The screen takes no taps once it starts to fade: the menu or the room below answers the first tap.
+    if (auto* r = _graphicRaycaster.Get()) r->SetEnabled(false);
     eng::Ref<LoadingScreen> self(this);
     eng::tw::Fade(*group, 0.0f, FADE_TIME).OnComplete([self] {
         if (auto* s = self.Get()) s->BaseScreen::Hide();

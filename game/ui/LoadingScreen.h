@@ -20,7 +20,7 @@ public:
     void OnDisable() override;
     /// Switches the screen on and fades it in from transparent.
     void Show() override;
-    /// Fades the screen out from opaque and then switches it off; it keeps taking taps while it fades.
+    /// Fades the screen out from opaque and then switches it off; it lets taps through while it fades.
     void Hide() override;
 
     void OnGameEvent(const OnLoadingStartedEvent&);

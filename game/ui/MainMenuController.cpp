@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/BaseScreen.h"
 #include "game/ui/TapSound.h"
 
 namespace vr {
@@ -33,6 +34,12 @@ void MainMenuController::Start() {
     if (eng::GameObject* go = GetScene().Find("GameManager", true))
         gameManager = go->GetComponent<GameManager>();
     currentDialog = DIALOG_MAIN;
+}
+
+std::optional<int> MainMenuController::BackPriority() const {
+    const BaseScreen* screen = GetComponent<BaseScreen>();
+    if (currentDialog == DIALOG_MAIN || (screen && !screen->IsShown())) return std::nullopt;
+    return 0;
 }
 
 void MainMenuController::Quit() {

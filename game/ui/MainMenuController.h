@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/shell/BackHandler.h"
 
 #include <vector>
 
@@ -19,7 +20,7 @@ class GameManager;
 
 /// The main menu's three dialogs (main, levels, achievements), which cross-fade into one another, and its
 /// back and quit buttons.
-class MainMenuController : public eng::Component {
+class MainMenuController : public eng::Component, public BackHandler {
 public:
     static constexpr int DIALOG_MAIN = 0;
     static constexpr int DIALOG_LEVELS = 1;
@@ -38,6 +39,10 @@ public:
     void ShowAchievementsSubmenu();
     /// Back to the main dialog, with one cross-promotion panel chosen at random.
     void ShowMainSubmenu();
+    /// Over a sub-dialog of the menu on screen, the Back key goes back to the main dialog as the back button
+    /// does.
+    std::optional<int> BackPriority() const override;
+    void OnBack() override { ShowMainSubmenu(); }
 
     eng::Ref<GameManager> gameManager;
     eng::Ref<eng::Button> buttonBack;

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/BackHandler.h"
 #include "game/shell/Events.h"
 #include "game/ui/TapSound.h"
 
@@ -17,7 +18,7 @@ namespace vr {
 ///
 /// The object stays enabled for the whole run (so it keeps listening); showing and hiding switch its canvas
 /// and tap receiver. A derived popup registers itself with `Popup<T>::RegisterFields(builder)`.
-template <class T> class Popup : public eng::Component {
+template <class T> class Popup : public eng::Component, public BackHandler {
 public:
     static constexpr float FADE_TIME = 0.5f;
     /// How far above its place the panel starts its slide, in canvas units.
@@ -80,6 +81,14 @@ public:
     }
 
     bool IsShown() const { return _canvas && _canvas->Enabled(); }
+
+    /// A popup takes the Back key while it takes taps (shown, not on its way out), above every full screen.
+    std::optional<int> BackPriority() const override {
+        if (!_raycaster || !_raycaster->Enabled()) return std::nullopt;
+        return POPUP_PRIORITY + (_canvas ? _canvas->OwnSortingOrder() : 0);
+    }
+    /// The Back key closes the popup, as its close button does.
+    void OnBack() override { Close(); }
 
     eng::Ref<eng::RectTransform> _popupTransform;
 

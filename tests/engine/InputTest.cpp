@@ -166,6 +166,31 @@ TEST_F(InputEvents, DragBeginsOnlyPastTheThreshold) {
     }
 }
 
+/// Follows the pointer as a draggable does: where the drag began, then every point it went through.
+struct DragPath : Component, IBeginDragHandler, IDragHandler {
+    std::vector<float> xs;
+    void OnBeginDrag(PointerEventData& e) override { xs.assign(1, e.position.x); }
+    void OnDrag(PointerEventData& e) override { xs.push_back(e.position.x); }
+};
+
+// However fast the pointer moves, a drag starts where it went down: a flick that crosses the threshold in one
+// long step loses none of it.
+TEST_F(InputEvents, ADragBeginsWhereThePointerWentDownHoweverFarItsFirstStep) {
+    auto* path = Target("A", {0, 0}, {8, 8})->AddComponent<DragPath>();
+    events->pixelDragThreshold = 15;
+    const float x0 = Screen({0, 0}).x;
+    for (const std::vector<float>& moves : {std::vector<float>{200}, {120, 10}, {-130}, {16, 300}}) {
+        Down({0, 0});
+        std::vector<float> want{x0};
+        for (float dx : moves) {
+            MoveBy(dx);
+            want.push_back(want.back() + dx);
+        }
+        Up();
+        EXPECT_EQ(path->xs, want) << "first step " << moves[0];
+    }
+}
+
 TEST_F(InputEvents, DragTakenOverByAParentEndsThePressWithoutClick) {
     GameObject* board = Target("Board", {0, 0}, {6, 6});
     Logged<DragLog>(board);
@@ -322,6 +347,17 @@ TEST(Input, KeysAndPointerLastTheirFrame) {
     engine.Step();
     EXPECT_FALSE(in.PointerUp());
     EXPECT_FALSE(in.KeyPressed("A")) << "a key never seen is simply up";
+
+    for (const char* back : {"Escape", Input::BACK_KEY}) {
+        EXPECT_FALSE(in.BackPressed());
+        in.InjectKey(back, true);
+        engine.Step();
+        EXPECT_TRUE(in.BackPressed()) << back;
+        engine.Step();
+        EXPECT_FALSE(in.BackPressed()) << back << " counts in the frame it went down";
+        in.InjectKey(back, false);
+        engine.Step();
+    }
 }
 
 TEST(Input, ArrowKeysTiltTheDesktopAccelerometer) {

@@ -1,7 +1,10 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/i18n/Localization.h"
 #include "engine/platform/LocalAdNetwork.h"
 #include "engine/platform/MainThreadAdListener.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/services/AdsController.h"
 #include "game/services/AdsIcon.h"
 #include "game/services/AdsOverlay.h"
@@ -9,6 +12,7 @@
 #include "game/services/GDPRPopup.h"
 #include "game/services/ServicesEvents.h"
 #include "game/services/ServicesSettings.h"
+#include "game/services/VideoWaitLook.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LevelsController.h"
 #include "game/shell/LevelsPack.h"
@@ -330,6 +334,93 @@ TEST_F(AdsTest, TheBannerLeavesDuringEveryTransitionAndOpensTheCrossPromotion) {
     VR_EXPECT_OK(Tap(icon->GetGameObject().Path()));
     EXPECT_EQ(engine->GetPlatform().LastOpenedUrl(),
               "market://details?id=" + icon->bundleId + "&referrer=utm_source%3D" + icon->utmSource);
+}
+
+// The hint button and both skip buttons are paid with a rewarded video: while none is ready they are dimmed
+// and say that one is loading; once one has loaded they come alive, and showing it makes them wait for the
+// next.
+TEST_F(AdsStartTest, ButtonsPaidWithAVideoWaitForOneAndComeAliveWhenItLoads) {
+    const std::string buttons[] = {"/Main/Canvas/InventoryScreen/TopBar/Hint",
+                                   "/Main/Canvas/PausePopup/Panel/Skip", "/Main/Canvas/HelpPopup/Panel/Skip"};
+    auto looks = [&](bool waiting) {
+        for (const std::string& path : buttons) {
+            SCOPED_TRACE(path);
+            eng::GameObject* button = Find(path);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->GetComponent<VideoWaitLook>()->Waiting(), waiting);
+            EXPECT_EQ(button->GetComponent<eng::CanvasGroup>()->Alpha() < 1, waiting)
+                << "dimmed while waiting";
+        }
+        VR_EXPECT_OK(Play(std::string(waiting ? "expect active " : "expect inactive ") +
+                          "/Main/Canvas/PausePopup/Panel/Skip/Waiting"));
+        VR_EXPECT_OK(Play(std::string(waiting ? "expect inactive " : "expect active ") +
+                          "/Main/Canvas/PausePopup/Panel/Skip/Label"));
+    };
+    looks(true);
+    const std::string label = "/Main/Canvas/HelpPopup/Panel/Skip/Waiting";
+    VR_EXPECT_OK(Play("expect text " + label + " \"Loading video…\""));
+    engine->GetLocalization().SetLanguage("ru");
+    VR_EXPECT_OK(Play("expect text " + label + " \"Загрузка видео…\""));
+
+    RunFrames(1); // the ads start
+    looks(true);
+    ASSERT_TRUE(WaitForAds());
+    RunFrames(1);
+    looks(false);
+    OnRewardedAdsRequestedEvent::Trigger([] {});
+    ASSERT_TRUE(RunUntil([&] { return ads->FullscreenAdShown(); }));
+    looks(true);
+    VR_EXPECT_OK(Play("watch ad"));
+    ASSERT_TRUE(WaitForAds());
+    RunFrames(1);
+    looks(false);
+}
+
+// An interstitial between rooms closes by itself when its countdown ends, with its close button over the
+// room's hint button: a touch begun on the ad, or a tap on that spot in the moment after it closed, reaches
+// nothing; a tap once that moment is over reaches the hint button.
+TEST_F(AdsTest, NothingFallsThroughAClosingAd) {
+    int hintTaps = 0;
+    engine->Bus().Subscribe<OnRewardedAdsRequestedEvent>(this, [&](const auto&) { ++hintTaps; });
+    engine->Bus().Subscribe<OnNoHelpFoundEvent>(this, [&](const auto&) { ++hintTaps; });
+    ASSERT_TRUE(WaitForAds());
+    for (int load = 0; load < 4; ++load)
+        LoadRoom(0);
+    ASSERT_EQ(overlay->Showing(), eng::AdFamily::Interstitial);
+    eng::Vec2 closeSpot;
+    std::string error;
+    ASSERT_TRUE(runner->ScreenPoint(overlay->CloseButton()->Path(), closeSpot, error)) << error;
+    auto press = [&] {
+        engine->GetInput().InjectPointerDown(closeSpot);
+        RunFrames(1);
+    };
+    auto release = [&] {
+        engine->GetInput().InjectPointerUp();
+        RunFrames(1);
+    };
+
+    overlay->RunOut(); // the countdown ends: the ad closes by itself
+    ASSERT_TRUE(RunUntil([&] { return !overlay->Showing(); }));
+    RunSeconds(0.1f);
+    press();
+    release();
+    EXPECT_EQ(hintTaps, 0) << "a tap just after the countdown meant the close button";
+    RunSeconds(0.5f);
+    press();
+    release();
+    EXPECT_EQ(hintTaps, 1) << "once the ad has gone the spot is the hint button's again";
+
+    ASSERT_TRUE(WaitForAds());
+    OnRewardedAdsRequestedEvent::Trigger([] {});
+    ASSERT_TRUE(RunUntil([&] { return overlay->Showing().has_value(); }));
+    hintTaps = 0;
+    press(); // a finger on the video as it ends
+    overlay->RunOut();
+    ASSERT_TRUE(RunUntil([&] { return !overlay->Showing(); }));
+    RunSeconds(0.6f);
+    release();
+    EXPECT_EQ(hintTaps, 0) << "a touch begun on the ad ends there";
+    engine->Bus().UnsubscribeAll(this);
 }
 
 /// Pictures of every dialog and ad of the services in both languages, kept in VR_SHOT_DIR when it is set.

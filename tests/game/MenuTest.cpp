@@ -74,6 +74,15 @@ struct MenuTest : GameFixture {
         VR_EXPECT_OK(Tap(kMenu + "/LevelsDialog/" + pack + "/Rooms"));
         RunSeconds(0.6f);
     }
+    /// Runs until the loader's sequence (a room load or the way back to the menu) is over.
+    void Settle() {
+        ASSERT_TRUE(RunUntil([] { return !LevelsController::Instance()->IsBusy(); }));
+    }
+    /// The clip the music source is playing ("" when it is silent).
+    std::string Music() {
+        eng::AudioSource* music = AudioManager::Instance()->MusicAudioSource();
+        return music && music->IsPlaying() && music->Clip() ? music->Clip()->Name() : "";
+    }
 
     MainMenuController* menu = nullptr;
     std::vector<Request> requests;
@@ -320,6 +329,40 @@ TEST_F(MenuTest, ThePackPopupContinuesThePacksFurthestRoom) {
     EXPECT_EQ(requests[0].index, 6);
     RunSeconds(0.6f);
     EXPECT_FALSE(CanvasOn("/Main/Canvas/LevelsPackPopup"));
+}
+
+// The menu's music plays from the start, the room's own in a room, and the menu's again back in the menu.
+TEST_F(MenuTest, MusicPlaysFromTheStartInARoomAndBackInTheMenu) {
+    EXPECT_EQ(Music(), "sounds/music_menu.wav");
+    VR_EXPECT_OK(Tap(kMenu + "/MainDialog/Play"));
+    RunSeconds(0.6f);
+    VR_EXPECT_OK(Tap(kMenu + "/LevelsDialog/Classic/Play"));
+    Settle();
+    EXPECT_EQ(Music(), "sounds/music_room.wav");
+    OnLevelLeftEvent::Trigger();
+    Settle();
+    EXPECT_EQ(Music(), "sounds/music_menu.wav");
+}
+
+// Back in the menu, the loading screen's fade-out lets the first tap through to the menu below it.
+TEST_F(MenuTest, TheFirstTapBackInTheMenuCounts) {
+    VR_EXPECT_OK(Tap(kMenu + "/MainDialog/Play"));
+    RunSeconds(0.6f);
+    for (float delay : {0.1f, 0.3f}) {
+        SCOPED_TRACE(delay);
+        VR_EXPECT_OK(Tap(kMenu + "/LevelsDialog/Classic/Play"));
+        Settle();
+        OnLevelLeftEvent::Trigger();
+        Settle();
+        RunSeconds(delay);
+        requests.clear();
+        VR_EXPECT_OK(Tap(kMenu + "/LevelsDialog/Classic/Play"));
+        EXPECT_EQ(requests.size(), 1u);
+        Settle();
+        OnLevelLeftEvent::Trigger();
+        Settle();
+        RunSeconds(0.6f);
+    }
 }
 
 } // namespace

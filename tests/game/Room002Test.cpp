@@ -50,8 +50,8 @@ protected:
     void UncoverTheKey() { VR_EXPECT_OK(Play("drag " + kRoom + "/Carpet by -2 0 over 0.5")); }
 };
 
-// The carpet only moves strictly inside its limits; every drag event that ends within 0.5 of the left limit
-// uncovers the key, also one whose move was refused.
+// The carpet follows the finger up to its limits and stops at a limit the finger runs past; every drag event
+// that leaves it within 0.5 of the left limit uncovers the key.
 TEST_F(Room002Test, CarpetStaysInsideItsLimitsAndUncoversNearTheLeftOne) {
     int reached = 0;
     carpet->OnLeftBounceReached().AddListener([&] { ++reached; });
@@ -65,8 +65,8 @@ TEST_F(Room002Test, CarpetStaysInsideItsLimitsAndUncoversNearTheLeftOne) {
         bool uncovers;
     };
     const Step steps[] = {
-        {0.9f, 0.9f, false},  {1.0f, 0.9f, false},  {1.6f, 0.9f, false},  {-0.7f, -0.7f, false},
-        {-1.1f, -1.1f, true}, {-1.5f, -1.1f, true}, {-1.9f, -1.1f, true}, {-2.1f, -1.1f, false},
+        {0.9f, 0.9f, false},  {1.0f, 1.0f, false},  {1.6f, 1.0f, false},  {-0.7f, -0.7f, false},
+        {-1.1f, -1.1f, true}, {-1.5f, -1.5f, true}, {-1.9f, -1.5f, true}, {-4.0f, -1.5f, true},
         {-1.3f, -1.3f, true}, {0.2f, 0.2f, false},
     };
     EXPECT_FALSE(KeyTappable());
@@ -77,6 +77,28 @@ TEST_F(Room002Test, CarpetStaysInsideItsLimitsAndUncoversNearTheLeftOne) {
         RunFrames(1);
         EXPECT_NEAR(carpet->GetTransform().Position().x, s.expected, 1e-3f);
         EXPECT_EQ(reached - before, s.uncovers ? 1 : 0);
+    }
+    EXPECT_TRUE(KeyTappable());
+}
+
+// A quick flick moves the carpet as far as the finger went, however long its steps: one step of 200 px,
+// two of 120, or one far past the left limit, which leaves the carpet at the limit with the key uncovered.
+TEST_F(Room002Test, AFlickMovesTheCarpetAsFarAsTheFingerWent) {
+    const float pixelsPerUnit = ScreenAt(1).x - ScreenAt(0).x;
+    for (const std::vector<float>& jumps : {std::vector<float>{-200}, {-120, -120}, {-600}}) {
+        carpet->GetTransform().SetPosition({0.7f, -2.75f, 0});
+        VR_EXPECT_OK(Play("press " + kRoom + "/Carpet"));
+        eng::Vec2 finger = engine->GetInput().PointerPosition();
+        float moved = 0;
+        for (float dx : jumps) {
+            finger.x += dx;
+            moved += dx;
+            engine->GetInput().InjectPointerMove(finger);
+            RunFrames(1);
+        }
+        VR_EXPECT_OK(Play("release"));
+        const float want = std::max(carpet->leftBounce, 0.7f + moved / pixelsPerUnit);
+        EXPECT_NEAR(carpet->GetTransform().Position().x, want, 0.02f) << "first jump " << jumps[0];
     }
     EXPECT_TRUE(KeyTappable());
 }

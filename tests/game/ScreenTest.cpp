@@ -97,7 +97,8 @@ TEST_F(ScreenTest, LoadingScreenStartsHiddenAfterItsFade) {
     EXPECT_FLOAT_EQ(Alpha("Loading"), 0);
 }
 
-TEST_F(ScreenTest, LoadingScreenFadesInAndBlocksTapsWhileFadingOut) {
+// The loading screen takes taps while it covers a room change and lets them through once it fades out.
+TEST_F(ScreenTest, LoadingScreenFadesInAndLetsTapsThroughWhileFadingOut) {
     RunSeconds(0.6f);
     OnLoadingStartedEvent::Trigger();
     EXPECT_TRUE(CanvasOn("Loading"));
@@ -107,11 +108,12 @@ TEST_F(ScreenTest, LoadingScreenFadesInAndBlocksTapsWhileFadingOut) {
     EXPECT_LT(Alpha("Loading"), 0.99f);
     RunSeconds(0.3f);
     EXPECT_FLOAT_EQ(Alpha("Loading"), 1);
+    EXPECT_TRUE(TapsOn("Loading"));
 
     OnLoadingCompletedEvent::Trigger();
     RunSeconds(0.4f);
     EXPECT_TRUE(CanvasOn("Loading"));
-    EXPECT_TRUE(TapsOn("Loading"));
+    EXPECT_FALSE(TapsOn("Loading"));
     RunSeconds(0.2f);
     EXPECT_FALSE(CanvasOn("Loading"));
     EXPECT_FALSE(TapsOn("Loading"));

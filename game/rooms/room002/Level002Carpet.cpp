@@ -7,6 +7,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/interaction/ScreenToWorld.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vr {
@@ -39,9 +40,11 @@ void Level002Carpet::BeginDragAt(eng::Vec2 screen) {
 }
 
 void Level002Carpet::DragTo(eng::Vec2 screen) {
-    float x = initialPosition.x + (ScreenToWorld(screen).x - touchPosition.x);
+    // A finger that runs past a limit, however fast, leaves the carpet at that limit.
+    const float x =
+        std::clamp(initialPosition.x + (ScreenToWorld(screen).x - touchPosition.x), leftBounce, rightBounce);
     targetPosition = {x, initialPosition.y, initialPosition.z};
-    if (leftBounce < x && x < rightBounce) GetTransform().SetPosition(targetPosition);
+    GetTransform().SetPosition(targetPosition);
     if (std::abs(x - leftBounce) <= _leftBounceReachDelta) _onLeftBounceReached.Invoke();
 }
 

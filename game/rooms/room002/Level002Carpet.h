@@ -34,8 +34,8 @@ public:
 
     /// Starts a drag with the finger at `screen` (pixels).
     void BeginDragAt(eng::Vec2 screen);
-    /// Follows the finger at `screen` (pixels) strictly inside the limits; near the left limit, whether the
-    /// move was taken or not, runs the uncover callbacks.
+    /// Follows the finger at `screen` (pixels) up to the limits, stopping at a limit the finger runs past;
+    /// near the left limit runs the uncover callbacks.
     void DragTo(eng::Vec2 screen);
 
     /// The callbacks run on every drag event that ends near the left limit.

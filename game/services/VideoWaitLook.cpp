@@ -1,0 +1,40 @@
+#include "game/services/VideoWaitLook.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/data/Registry.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace vr {
+
+void VideoWaitLook::Register(eng::Registry& r) {
+    r.Add<VideoWaitLook>("VideoWaitLook")
+        .Field("_group", &VideoWaitLook::_group)
+        .Field("_waiting", &VideoWaitLook::_waiting)
+        .Field("_ready", &VideoWaitLook::_ready)
+        .Field("_dimmedAlpha", &VideoWaitLook::_dimmedAlpha)
+        .Method("ShowReady", &VideoWaitLook::ShowReady)
+        .Method("ShowWaiting", &VideoWaitLook::ShowWaiting);
+}
+
+void VideoWaitLook::Awake() {
+    ShowWaiting();
+}
+
+void VideoWaitLook::ShowReady() {
+    Set(false);
+}
+
+void VideoWaitLook::ShowWaiting() {
+    Set(true);
+}
+
+void VideoWaitLook::Set(bool waiting) {
+    _waitingNow = waiting;
+    if (auto* group = _group.Get()) group->SetAlpha(waiting ? _dimmedAlpha : 1.0f);
+    for (auto& go : _waiting)
+        if (go) go->SetActive(waiting);
+    for (auto& go : _ready)
+        if (go) go->SetActive(!waiting);
+}
+
+} // namespace vr
