@@ -168,8 +168,8 @@ Cell* CellHolding(const std::string& name) {
 /// Taps an object through the input path, at the centre of its collider or rectangle.
 ScriptRunner::Result TapObject(ScriptRunner& r, const eng::GameObject& go) {
     eng::Vec2 p;
-    std::string error;
-    if (!r.ScreenPoint(go.Path(), p, error)) return ScriptRunner::Fail(error);
+    if (ScriptRunner::Result touch = r.TouchPoint(go.Path(), p); touch.status != ScriptRunner::Status::Ok)
+        return touch;
     r.PointerDown(p);
     r.PointerUp();
     return ScriptRunner::Ok();
@@ -179,8 +179,8 @@ ScriptRunner::Result TapObject(ScriptRunner& r, const eng::GameObject& go) {
 ScriptRunner::Result TapTarget(ScriptRunner& r, const std::string& target) {
     if (Cell* cell = CellHolding(target)) return TapObject(r, cell->GetGameObject());
     eng::Vec2 p;
-    std::string error;
-    if (!r.ScreenPoint(target, p, error)) return ScriptRunner::Fail(error);
+    if (ScriptRunner::Result touch = r.TouchPoint(target, p); touch.status != ScriptRunner::Status::Ok)
+        return touch;
     r.PointerDown(p);
     r.PointerUp();
     return ScriptRunner::Ok();
@@ -383,6 +383,9 @@ void RegisterGameVerbs(ScriptRunner& runner) {
                        }
                        return ScriptRunner::Fail("no analytics event '" + a[0] + "' with those parameters");
                    });
+
+    // A tap on an item that sits in the inventory bar taps its cell, as a finger would.
+    runner.AddVerb("tap", 1, 1, "tap TARGET", [](ScriptRunner& r, Args a) { return TapTarget(r, a[0]); });
 
     runner.AddVerb("select", 1, 1, "select ITEM",
                    [](ScriptRunner& r, Args a) { return SelectItem(r, a[0]); });

@@ -152,6 +152,20 @@ bool ScriptRunner::ScreenPoint(const std::string& target, Vec2& out, std::string
     return true;
 }
 
+ScriptRunner::Result ScriptRunner::OnScreen(Vec2 p, const std::string& what) const {
+    const float w = float(_engine.GetRenderer().Width()), h = float(_engine.GetRenderer().Height());
+    if (p.x >= 0 && p.y >= 0 && p.x <= w && p.y <= h) return Ok();
+    return Error(
+        fmt::format("'{}' is at ({:.0f}, {:.0f}), outside the {:.0f}x{:.0f} screen: no finger can touch it",
+                    what, p.x, p.y, w, h));
+}
+
+ScriptRunner::Result ScriptRunner::TouchPoint(const std::string& target, Vec2& out) const {
+    std::string error;
+    if (!ScreenPoint(target, out, error)) return Fail(error);
+    return OnScreen(out, target);
+}
+
 void ScriptRunner::PointerDown(Vec2 screen) {
     _pointer = screen;
     _pointerDown = true;
@@ -189,16 +203,14 @@ void ScriptRunner::AddBuiltInVerbs() {
     });
     AddVerb("tap", 1, 1, "tap TARGET", [](ScriptRunner& r, Args a) {
         Vec2 p;
-        std::string e;
-        if (!r.ScreenPoint(a[0], p, e)) return Fail(e);
+        if (Result touch = r.TouchPoint(a[0], p); touch.status != Status::Ok) return touch;
         r.PointerDown(p);
         r.PointerUp();
         return Ok();
     });
     AddVerb("press", 1, 1, "press TARGET", [](ScriptRunner& r, Args a) {
         Vec2 p;
-        std::string e;
-        if (!r.ScreenPoint(a[0], p, e)) return Fail(e);
+        if (Result touch = r.TouchPoint(a[0], p); touch.status != Status::Ok) return touch;
         r.PointerDown(p);
         return Ok();
     });
@@ -208,10 +220,9 @@ void ScriptRunner::AddBuiltInVerbs() {
     });
     AddVerb("hold", 2, 2, "hold TARGET SECONDS", [seconds](ScriptRunner& r, Args a) {
         Vec2 p;
-        std::string e;
         float s;
         if (!seconds(a[1], s)) return Error("expected seconds, got '" + a[1] + "'");
-        if (!r.ScreenPoint(a[0], p, e)) return Fail(e);
+        if (Result touch = r.TouchPoint(a[0], p); touch.status != Status::Ok) return touch;
         r.PointerDown(p);
         r.Seconds(s);
         r.PointerUp();
@@ -241,11 +252,17 @@ void ScriptRunner::AddBuiltInVerbs() {
                     const float start = std::atan2(arm.y, arm.x);
                     int steps = std::max(2, int(std::lround(over / r.GetEngine().GetClock().Step())));
                     steps = std::max(steps, int(std::ceil(std::fabs(degrees) / 10)));
-                    r.PointerDown(from);
-                    for (int i = 1; i <= steps; ++i) {
+                    auto along = [&](int i) {
                         const float angle = start + degrees * (3.14159265f / 180) * float(i) / float(steps);
-                        r.PointerMove(centre + Vec2{std::cos(angle), std::sin(angle)} * radius);
-                    }
+                        return centre + Vec2{std::cos(angle), std::sin(angle)} * radius;
+                    };
+                    for (int i = 0; i <= steps; ++i)
+                        if (Result touch = r.OnScreen(along(i), "the circle about " + a[2]);
+                            touch.status != Status::Ok)
+                            return touch;
+                    r.PointerDown(from);
+                    for (int i = 1; i <= steps; ++i)
+                        r.PointerMove(along(i));
                     r.PointerUp();
                     return Ok();
                 }
@@ -273,6 +290,10 @@ void ScriptRunner::AddBuiltInVerbs() {
                     if (a.size() != next + 2 || a[next] != "over" || !seconds(a[next + 1], over))
                         return Error("expected 'over SECONDS' at the end of the drag");
                 }
+                // The screen is a rectangle: a straight drag between two points on it stays on it.
+                for (const auto& [p, what] :
+                     {std::pair<Vec2, std::string>{from, a[0]}, {to, "the end of the drag"}})
+                    if (Result touch = r.OnScreen(p, what); touch.status != Status::Ok) return touch;
                 int steps = std::max(2, int(std::lround(over / r.GetEngine().GetClock().Step())));
                 r.PointerDown(from);
                 for (int i = 1; i <= steps; ++i)

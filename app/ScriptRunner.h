@@ -66,6 +66,11 @@ public:
     eng::GameObject* FindLiveTarget(const std::string& target, std::string& error) const;
     /// The screen point of a target: "X,Y" in world units, or an object's collider, rectangle or position.
     bool ScreenPoint(const std::string& target, eng::Vec2& out, std::string& error) const;
+    /// The screen point a finger touches for a target (as ScreenPoint); a point outside the screen is a
+    /// script error, since no finger can touch it.
+    Result TouchPoint(const std::string& target, eng::Vec2& out) const;
+    /// Ok when a finger can touch the screen point `p`; else a script error naming `what`.
+    Result OnScreen(eng::Vec2 p, const std::string& what) const;
     /// A world point for "X,Y" or an object's centre.
     bool WorldPoint(const std::string& target, eng::Vec3& out, std::string& error) const;
     static bool ParseFloat(const std::string& s, float& out);

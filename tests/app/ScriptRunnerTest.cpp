@@ -73,6 +73,26 @@ TEST(ScriptRunner, GesturesGoThroughTheInputHooksFrameByFrame) {
     EXPECT_EQ(f.engine.GetClock().FrameCount(), 2u + 5u + 30u);
 }
 
+// A finger touches only the screen: a gesture at a point beyond its edges is a script error naming the line,
+// and nothing of it is played.
+TEST(ScriptRunner, GesturesOffTheScreenAreScriptErrors) {
+    const char* scripts[] = {
+        "tap 6,1\n",         "wait 0\npress -0.1,1\n",      "hold 1,9.7 1\n",
+        "drag Box by 4 0\n", "drag Box to 2,-1 over 0.1\n", "drag Box around 1,1 by 360\n"};
+    for (const char* script : scripts) {
+        Fixture f;
+        f.engine.GetScene().CreateObject("Box")->GetTransform().SetPosition({2, 3, 0});
+        auto r = f.Play(script);
+        EXPECT_EQ(r.status, Status::Error) << script;
+        const std::string line = std::string(script).starts_with("wait") ? "line 2: " : "line 1: ";
+        EXPECT_TRUE(r.message.starts_with(line)) << r.message;
+        EXPECT_NE(r.message.find("outside the 540x960 screen"), std::string::npos) << r.message;
+        EXPECT_TRUE(f.log.empty()) << script;
+    }
+    Fixture f;
+    EXPECT_EQ(f.Play("tap 5.39,9.59\ntap 0,0\n").status, Status::Ok) << "points up to the edges are on it";
+}
+
 TEST(ScriptRunner, FailedExpectationsNameTheirLine) {
     Fixture f;
     f.engine.GetScene().CreateObject("Shown");

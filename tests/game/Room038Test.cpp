@@ -24,7 +24,7 @@ protected:
         Item("Cabinet/CabinetBall");
         Item("CrateBall");
         VR_EXPECT_OK(Play("tap " + At("Cabinet/Door") + "\nwait 0.5\npick " + At("Cabinet/CabinetBall") +
-                          "\ndrag " + At("Crate") + " by 1.5 0 over 0.4\nwait 0.2\npick " + At("CrateBall")));
+                          "\ndrag 1.35,-1.35 by 1.6 0 over 0.4\nwait 0.2\npick " + At("CrateBall")));
         ASSERT_TRUE(InBar("Cabinet/CabinetBall"));
         ASSERT_TRUE(InBar("CrateBall"));
     }

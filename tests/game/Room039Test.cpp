@@ -29,7 +29,8 @@ protected:
 
     void FindScrewdriver() {
         Item("Screwdriver");
-        VR_EXPECT_OK(Play("drag " + At("Bush") + " by 1.6 0 over 0.4\nwait 0.2\npick " + At("Screwdriver")));
+        // From the bush's left part: its middle ends beyond the screen's right edge.
+        VR_EXPECT_OK(Play("drag 1.3,-1.1 by 1.6 0 over 0.4\nwait 0.2\npick " + At("Screwdriver")));
         ASSERT_TRUE(InBar("Screwdriver"));
     }
 };
@@ -50,8 +51,8 @@ TEST_F(Room039Test, TheBushHidesTheScrewdriverAndScrewsWantIt) {
     EXPECT_EQ(Lock("LockTop")->screwsLeft, 2);
 
     FindScrewdriver();
-    // Let go far to the right, the bush stops short of its right limit and stays there.
-    VR_EXPECT_OK(Play("drag " + At("Bush") + " by 3 0 over 0.3\nwait 0.5"));
+    // Pushed on to the screen's right edge, the bush stops short of its right limit and stays there.
+    VR_EXPECT_OK(Play("drag 2.9,-1.1 by 0.1 0 over 0.3\nwait 0.5"));
     const float x = Part("Bush")->GetTransform().Position().x;
     EXPECT_GT(x, bushX + 1);
     EXPECT_LT(x, Part("Bush")->GetComponent<Level039Bush>()->rightBounce);
