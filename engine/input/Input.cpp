@@ -24,6 +24,8 @@ static float DisplayDpi() {
 Input::Input(bool systemInput) : _systemInput(systemInput) {
     _onResize = [](int w, int h) { Screen::Set(w, h, Screen::Dpi()); };
     if (!_systemInput) return;
+    // On a phone the Back key comes to the game (which answers it) instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) Screen::Set(Screen::Width(), Screen::Height(), DisplayDpi());
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
         for (int i = 0; i < SDL_NumSensors() && !_sensor; ++i)

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Registry.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace vr {
@@ -13,7 +14,8 @@ void VideoWaitLook::Register(eng::Registry& r) {
         .Field("_ready", &VideoWaitLook::_ready)
         .Field("_dimmedAlpha", &VideoWaitLook::_dimmedAlpha)
         .Method("ShowReady", &VideoWaitLook::ShowReady)
-        .Method("ShowWaiting", &VideoWaitLook::ShowWaiting);
+        .Method("ShowWaiting", &VideoWaitLook::ShowWaiting)
+        .Method("Nudge", &VideoWaitLook::Nudge);
 }
 
 void VideoWaitLook::Awake() {
@@ -26,6 +28,13 @@ void VideoWaitLook::ShowReady() {
 
 void VideoWaitLook::ShowWaiting() {
     Set(true);
+}
+
+void VideoWaitLook::Nudge() {
+    if (!_waitingNow) return;
+    eng::Transform& t = GetTransform();
+    eng::tw::Kill(&t, true);
+    eng::tw::PunchScale(t, {0.12f, 0.12f, 0}, 0.35f, 6);
 }
 
 void VideoWaitLook::Set(bool waiting) {

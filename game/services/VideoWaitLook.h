@@ -23,6 +23,8 @@ public:
     void ShowReady();
     /// Called when none is: the button dims and shows that a video is on its way.
     void ShowWaiting();
+    /// Called by the button's tap: while waiting, the button gives a small shake, so the tap is seen.
+    void Nudge();
     bool Waiting() const { return _waitingNow; }
 
 private:

@@ -376,6 +376,19 @@ TEST_F(AdsStartTest, ButtonsPaidWithAVideoWaitForOneAndComeAliveWhenItLoads) {
     looks(false);
 }
 
+// A tap on a button that waits for a video is seen: the button gives a small shake.
+TEST_F(AdsTest, ATapOnAWaitingButtonShakesIt) {
+    network->SetFill(0);
+    LoadRoom(0);
+    const std::string hint = "/Main/Canvas/InventoryScreen/TopBar/Hint";
+    ASSERT_TRUE(Find(hint)->GetComponent<VideoWaitLook>()->Waiting());
+    VR_EXPECT_OK(Tap(hint));
+    RunFrames(2);
+    EXPECT_GT(Find(hint)->GetTransform().LocalScale().x, 1.0f);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(Find(hint)->GetTransform().LocalScale().x, 1.0f);
+}
+
 // An interstitial between rooms closes by itself when its countdown ends, with its close button over the
 // room's hint button: a touch begun on the ad, or a tap on that spot in the moment after it closed, reaches
 // nothing; a tap once that moment is over reaches the hint button.
