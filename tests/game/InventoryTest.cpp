@@ -444,6 +444,18 @@ TEST_F(InventoryTest, ASmallItemRoomPlaysThroughWithTheScriptVerbs) {
         pick Gem
         expect item Gem
         pick Coin
+    )"));
+    // A tap on an item in the bar is a tap on its cell: it selects the item, and a second tap lets it go.
+    auto selected = [&](const char* name) {
+        for (auto& c : Bar().cells)
+            if (c->GetEntity() && c->GetEntity()->GetGameObject().Name() == name) return c->IsSelected();
+        return false;
+    };
+    VR_EXPECT_OK(Play("tap Gem"));
+    EXPECT_TRUE(selected("Gem"));
+    VR_EXPECT_OK(Play("tap Gem"));
+    EXPECT_FALSE(selected("Gem"));
+    VR_EXPECT_OK(Play(R"(
         # The coin opens nothing, and names no partner: tapping the gem then selects the gem.
         use Coin on Lock
         expect item Coin
