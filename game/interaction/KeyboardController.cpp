@@ -47,6 +47,11 @@ void KeyboardController::Hide() {
     SetTrigger("Hide", "Show");
 }
 
+std::optional<int> KeyboardController::BackPriority() const {
+    if (!_visible) return std::nullopt;
+    return POPUP_PRIORITY / 2;
+}
+
 void KeyboardController::EnterChar(const std::string& character) {
     Play(tapSound);
     if (character == CLEAR_KEY) {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/data/CallbackList.h"
+#include "game/shell/BackHandler.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ namespace vr {
 class AudioManager;
 
 /// The shared code keypad overlay: collects typed characters and compares them with the room's code.
-class KeyboardController : public eng::Component {
+class KeyboardController : public eng::Component, public BackHandler {
 public:
     static constexpr const char* CLEAR_KEY = "c";
     static constexpr const char* CLOSE_KEY = "x";
@@ -50,6 +51,11 @@ public:
     void SetOnInvalidPasswordEntered(const eng::CallbackList& callback) {
         onInvalidPasswordEntered = callback;
     }
+
+    /// While it is shown, above the in-room screen and below the popups, the Back key closes it as its
+    /// close key does.
+    std::optional<int> BackPriority() const override;
+    void OnBack() override { EnterChar(CLOSE_KEY); }
 
     bool Visible() const { return _visible; }
     void SetVisible(bool visible) { _visible = visible; }

@@ -125,6 +125,16 @@ TEST_F(KeypadTest, ClearAndCloseKeysBeepAndForgetTheAttempt) {
     EXPECT_EQ(keypad->LabelText(), "71") << "the partial attempt before closing is gone";
 }
 
+TEST_F(KeypadTest, TheBackKeyClosesItAsItsCloseKeyDoes) {
+    ShowKeypad();
+    Type("40");
+    VR_EXPECT_OK(Play("key Escape"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(keypad->Visible());
+    EXPECT_EQ(keypad->currentPassword, "");
+    VR_EXPECT_OK(Play("expect inactive /Main/KeyboardWrapper/Overlay"));
+}
+
 TEST_F(KeypadTest, HiddenKeypadTakesNoTaps) {
     ShowKeypad();
     Type("x");
