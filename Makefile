@@ -1,5 +1,5 @@
 # What a new user types: `make run` to play, `make test` to run every test.
-.PHONY: run test test-asan test-arm64 check-android build game setup bench package install clean format
+.PHONY: run test test-asan test-arm64 check-android build game setup bench package install clean format fuzz
 
 # Options for the game: make run ARGS="--size 720x1280"
 ARGS ?=
@@ -39,6 +39,14 @@ test-arm64: setup
 # What can be checked of the Android project without the Android SDK (docs/android.md).
 check-android: build
 	@bash scripts/check-android.sh
+
+# The libFuzzer targets (clang), each run for FUZZ_SECONDS, FUZZ_JOBS at a time: make fuzz FUZZ_SECONDS=60
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 5
+fuzz: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 bench: game
 	./build/dev/vaultrush --bench

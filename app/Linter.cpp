@@ -40,14 +40,17 @@ struct WrittenComponent {
     std::string file;
 };
 
-/// Walks a template and the templates it includes, collecting every component written in them.
+/// Walks a template and the templates it includes, collecting every component written in them. Each included
+/// template is walked once (`seen`): one that includes itself, or one included from many places, costs one
+/// walk.
 void Collect(const eng::Json& node, const std::string& file, eng::Resources& res,
-             std::vector<WrittenComponent>& out, int depth) {
+             std::vector<WrittenComponent>& out, std::set<const eng::TemplateAsset*>& seen, int depth) {
     if (!node.is_object() || depth > 32) return;
     auto& registry = eng::Registry::Instance();
     if (node.contains("template") && node["template"].is_string()) {
         std::string path = node["template"].get<std::string>();
-        if (auto t = res.Load<eng::TemplateAsset>(path)) Collect(t->root, path, res, out, depth + 1);
+        if (auto t = res.Load<eng::TemplateAsset>(path); t && seen.insert(t.get()).second)
+            Collect(t->root, path, res, out, seen, depth + 1);
     }
     if (node.contains("components") && node["components"].is_array())
         for (const eng::Json& c : node["components"])
@@ -62,7 +65,7 @@ void Collect(const eng::Json& node, const std::string& file, eng::Resources& res
                         out.push_back({t, &it.value(), file});
     if (node.contains("children") && node["children"].is_array())
         for (const eng::Json& c : node["children"])
-            Collect(c, file, res, out, depth + 1);
+            Collect(c, file, res, out, seen, depth + 1);
 }
 
 bool HasTypeA(const std::vector<WrittenComponent>& comps, std::initializer_list<const char*> names) {
@@ -119,7 +122,8 @@ std::vector<std::string> Linter::Run() {
         auto asset = res.Load<eng::TemplateAsset>(path);
         if (!asset) continue;
         std::vector<WrittenComponent> comps;
-        Collect(asset->root, path, res, comps, 0);
+        std::set<const eng::TemplateAsset*> seen{asset.get()};
+        Collect(asset->root, path, res, comps, seen, 0);
         for (const WrittenComponent& c : comps) {
             for (auto it = c.fields->begin(); it != c.fields->end(); ++it) {
                 const eng::FieldInfo* f = c.type->FindField(it.key());

@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev googletest
+  clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth
   dpkg-dev file desktop-file-utils
 )

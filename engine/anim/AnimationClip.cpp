@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationClip.h"
 
+#include "engine/data/JsonData.h"
 #include "engine/data/Registry.h"
 
 #include <algorithm>
@@ -134,14 +135,14 @@ struct ClipReader {
             if (!j["path"].is_string()) return Error(where, "'path' must be an object path");
             track.path = j["path"].get<std::string>();
         }
-        if (!ReadProperty(j.value("property", Json()), track, where)) return;
+        if (!ReadProperty(JsonMember(j, "property"), track, where)) return;
         std::string at = where + track.Describe() + ": ";
         bool stepped = track.channel < 0 && (track.property->kind == PropertyKind::Bool ||
                                              track.property->kind == PropertyKind::Picture);
         ClipKey defaults;
         defaults.step = stepped;
         if (j.contains("ease") && !stepped && !ReadEase(j["ease"], defaults, at)) return;
-        const Json& keys = j.value("keys", Json());
+        const Json& keys = JsonMember(j, "keys");
         if (!keys.is_array() || keys.empty())
             return Error(at, "'keys' must be a non-empty array of [time, value]");
         for (size_t i = 0; i < keys.size(); ++i) {

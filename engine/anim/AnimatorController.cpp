@@ -276,7 +276,7 @@ struct ControllerReader {
     }
 
     void ReadLayer(const Json& j, AnimatorLayer& layer, const std::string& where) {
-        const Json& states = j.value("states", Json());
+        const Json& states = JsonMember(j, "states");
         if (!states.is_object() || states.empty())
             return Error(where, "'states' must map state names to states");
         for (auto it = states.begin(); it != states.end(); ++it) {
@@ -318,7 +318,13 @@ struct ControllerReader {
                     continue;
                 }
                 Keys(ls[i], {"name", "weight", "entry", "states", "transitions"}, where);
-                layer.name = ls[i].value("name", "Layer " + std::to_string(i));
+                const Json& name = JsonMember(ls[i], "name");
+                if (name.is_string())
+                    layer.name = name.get<std::string>();
+                else if (name.is_null())
+                    layer.name = "Layer " + std::to_string(i);
+                else
+                    Error(where, "'name' must be a text");
                 if (ls[i].contains("weight")) {
                     if (!ls[i]["weight"].is_number())
                         Error(where, "'weight' must be a number from 0 to 1");

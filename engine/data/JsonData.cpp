@@ -39,4 +39,11 @@ bool ParseJsonData(const std::string& text, nlohmann::json& out, std::string& er
     return true;
 }
 
+const nlohmann::json& JsonMember(const nlohmann::json& object, const char* key) {
+    static const nlohmann::json none;
+    if (!object.is_object()) return none;
+    auto it = object.find(key);
+    return it == object.end() ? none : *it;
+}
+
 } // namespace eng

@@ -12,4 +12,7 @@ constexpr int kMaxJsonDepth = 256;
 /// number beyond double range, or nesting deeper than kMaxJsonDepth.
 bool ParseJsonData(const std::string& text, nlohmann::json& out, std::string& error);
 
+/// The member `key` of `object`, or null when it has none (or is no object), without copying it.
+const nlohmann::json& JsonMember(const nlohmann::json& object, const char* key);
+
 } // namespace eng

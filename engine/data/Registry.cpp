@@ -267,11 +267,11 @@ void ReadCallbacks(const FieldSlot<CallbackList>& slot, const Json& j, FieldCont
             call.hasConstant = ReadConstant(e["arg"], call.constant, ctx, slot, i);
             if (!call.hasConstant) continue;
         }
-        std::string target = e.value("target", std::string());
         if (e.contains("target") && !e["target"].is_string()) {
-            ctx.Error(where + "'target' must be an object path");
+            ctx.Error(where + "'target' must be an object path, got " + JsonTypeName(e["target"]));
             continue;
         }
+        std::string target = e.contains("target") ? e["target"].get<std::string>() : std::string();
         ctx.ResolveObject(target, [slot, i](GameObject* go) -> std::string {
             BoundCall& c = slot().calls[i];
             const MethodInfo* m = nullptr;

@@ -127,6 +127,10 @@ std::string HttpClient::RefusalReason(const std::string& url) const {
 }
 
 void HttpClient::Get(const std::string& url, Callback callback) {
+    Get(url, std::move(callback), nullptr);
+}
+
+void HttpClient::Get(const std::string& url, Callback callback, Prepare prepare) {
     InitCurlOnce();
     Reap();
     std::shared_ptr<Shared> shared = _shared;
@@ -146,8 +150,9 @@ void HttpClient::Get(const std::string& url, Callback callback) {
     }
     Request request{url, _timeout, _bodyLimit, _allowLocalHttp};
     auto done = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([request, shared, done, deliver = std::move(deliver)] {
+    std::thread thread([request, shared, done, deliver = std::move(deliver), prepare = std::move(prepare)] {
         HttpResult result = Fetch(request, shared->cancelled);
+        if (prepare && !shared->cancelled) prepare(result);
         if (!shared->cancelled) deliver(std::move(result));
         *done = true;
     });

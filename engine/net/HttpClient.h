@@ -27,6 +27,8 @@ struct HttpResult {
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResult&)>;
+    /// Work on a fetched response done on the request's worker thread, before the result is handed over.
+    using Prepare = std::function<void(HttpResult&)>;
 
     explicit HttpClient(MainThreadQueue& queue);
     ~HttpClient();
@@ -35,6 +37,9 @@ public:
 
     /// Starts a GET of `url`; `callback` runs on the main thread at the start of a later frame.
     void Get(const std::string& url, Callback callback);
+    /// As above, with `prepare` run on the worker on the response (not on a refused address) first: reading a
+    /// large body there keeps the frames going.
+    void Get(const std::string& url, Callback callback, Prepare prepare);
 
     /// Seconds a request may take in all (10 by default).
     void SetTimeout(double seconds) { _timeout = seconds; }

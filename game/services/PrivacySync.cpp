@@ -46,7 +46,13 @@ void PrivacySync::UpdateDefaults() {
 
 eng::Routine PrivacySync::LoadContent() {
     auto result = std::make_shared<std::optional<eng::HttpResult>>();
-    eng::Engine::Get().Http().Get(URL, [result](const eng::HttpResult& r) { *result = r; });
+    // The page (up to the client's body limit) is searched on the request's worker, not in a frame.
+    auto found = std::make_shared<std::optional<std::string>>();
+    eng::Engine::Get().Http().Get(
+        URL, [result](const eng::HttpResult& r) { *result = r; },
+        [found](eng::HttpResult& r) {
+            if (!r.networkError && !r.httpError && r.status == 200) *found = FindVersion(r.body);
+        });
     eng::WaitAwaiter answered = eng::WaitFor([result] { return result->has_value(); });
     co_await answered;
 
@@ -55,7 +61,7 @@ eng::Routine PrivacySync::LoadContent() {
     if (!http.networkError && !http.httpError && http.status == 200) {
         code = ResponseCode::VersionNotFound;
         // A page date that is not "dd.MM.yyyy" is no date in the expected form either.
-        std::optional<std::string> text = FindVersion(http.body);
+        const std::optional<std::string>& text = *found;
         std::optional<Date> page = text ? StringToDate(*text) : std::nullopt;
         if (page) {
             eng::Store& store = eng::Engine::Get().GetStore();

@@ -26,7 +26,8 @@ std::shared_ptr<Requirement> ReadRequirement(const nlohmann::json& j, eng::Resou
         error = "_playRequirement: expected an object";
         return nullptr;
     }
-    std::string type = j.value("type", "");
+    std::string type;
+    if (j.contains("type")) type = j["type"].is_string() ? j["type"].get<std::string>() : j["type"].dump();
     if (type != "CompleteAnotherPackLevelsRequirement") {
         error = "_playRequirement: unknown requirement type '" + type + "'";
         return nullptr;
@@ -51,8 +52,16 @@ std::shared_ptr<Requirement> ReadRequirement(const nlohmann::json& j, eng::Resou
         error = "_playRequirement._requiredPack: " + packError;
         return nullptr;
     }
+    std::string message;
+    if (j.contains("_errorMessageTranslationKey")) {
+        if (!j["_errorMessageTranslationKey"].is_string()) {
+            error = "_playRequirement._errorMessageTranslationKey: expected a translation key";
+            return nullptr;
+        }
+        message = j["_errorMessageTranslationKey"].get<std::string>();
+    }
     return std::make_shared<CompleteAnotherPackLevelsRequirement>(
-        required, j["_requiredLevelIndex"].get<int>(), j.value("_errorMessageTranslationKey", ""));
+        required, j["_requiredLevelIndex"].get<int>(), message);
 }
 
 } // namespace
@@ -84,7 +93,13 @@ std::shared_ptr<LevelsPack> LevelsPack::Load(const std::string& fullPath, eng::R
     }
     auto pack = std::make_shared<LevelsPack>();
     pack->_name = j["_name"].get<std::string>();
-    pack->_nameTranslationKey = j.value("_nameTranslationKey", "");
+    if (j.contains("_nameTranslationKey")) {
+        if (!j["_nameTranslationKey"].is_string()) {
+            error = "_nameTranslationKey: expected a translation key";
+            return nullptr;
+        }
+        pack->_nameTranslationKey = j["_nameTranslationKey"].get<std::string>();
+    }
     if (j.contains("_levels")) {
         if (!j["_levels"].is_array()) {
             error = "_levels: expected an array of template paths";

@@ -26,6 +26,9 @@ TEST(Linter, ReportsRoomsWithoutControllerOrExitMissingTemplatesAndTextsAndWarns
         "rooms/good/good.json: MultilangLabel._translationKey: translation key 'Room.OnlyEnglish' has no ru "
         "text",
         "i18n: 'Room.OnlyEnglish' has a en-US text but no ru text",
+        // A scene that includes itself twice is walked once (the walk used to double at every level).
+        "scenes/twice_itself.json: object '/Twice/A': template 'scenes/twice_itself.json' includes itself",
+        "scenes/twice_itself.json: object '/Twice/B': template 'scenes/twice_itself.json' includes itself",
     };
     for (const char* e : expected)
         EXPECT_NE(all.find(e), std::string::npos) << "missing: " << e << "\n" << all;

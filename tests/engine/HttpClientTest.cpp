@@ -137,13 +137,17 @@ struct HttpClientTest : ::testing::Test {
         return "http://127.0.0.1:" + std::to_string(server->port) + path;
     }
 
-    /// Fetches `url` and runs frames until its result arrives (the bound only guards against a hang).
-    HttpResult Fetch(const std::string& url) {
+    /// Fetches `url` and runs frames until its result arrives (the bound only guards against a hang); a
+    /// `prepare` step runs on the worker first.
+    HttpResult Fetch(const std::string& url, HttpClient::Prepare prepare = nullptr) {
         std::optional<HttpResult> got;
-        client->Get(url, [&](const HttpResult& r) {
-            EXPECT_EQ(std::this_thread::get_id(), main);
-            got = r;
-        });
+        client->Get(
+            url,
+            [&](const HttpResult& r) {
+                EXPECT_EQ(std::this_thread::get_id(), main);
+                got = r;
+            },
+            std::move(prepare));
         for (int frame = 0; !got && frame < 3000; ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             queue.RunPending();
@@ -179,6 +183,22 @@ TEST_F(HttpClientTest, OkAndHttpErrors) {
     EXPECT_TRUE(missing.httpError);
     EXPECT_EQ(missing.status, 404);
     EXPECT_EQ(missing.body, "not here");
+}
+
+TEST_F(HttpClientTest, APrepareStepWorksOnTheResponseOffTheMainThreadBeforeItIsHandedOver) {
+    std::atomic<bool> onMain{true};
+    HttpResult ok = Fetch(Url("/ok"), [&](HttpResult& r) {
+        onMain = std::this_thread::get_id() == main;
+        r.body = "read: " + r.body;
+    });
+    EXPECT_FALSE(onMain);
+    EXPECT_EQ(ok.body, "read: <p>Last updated: 01.06.2018</p>");
+
+    client->SetAllowLocalHttp(false);
+    bool prepared = false;
+    HttpResult refused = Fetch(Url("/ok"), [&](HttpResult&) { prepared = true; });
+    EXPECT_TRUE(refused.networkError);
+    EXPECT_FALSE(prepared) << "a refused address has no response to work on";
 }
 
 TEST_F(HttpClientTest, NetworkErrors) {

@@ -121,6 +121,9 @@ TEST_F(TemplateTest, ErrorsNameFileObjectAndFieldAndLeaveNothingBehind) {
          "TestProbe.onTap: no component of object 'R' has a method 'Fly'"},
         {R"({"name":"R","components":[{"type":"TestTarget"},{"type":"TestProbe","onTap":[{"method":"Hit","arg":"x"}]}]})",
          "method 'Hit' takes an int, not a string"},
+        {R"({"name":"R","components":[{"type":"TestProbe","onTap":[{"target":5,"method":"Hit"}]}]})",
+         "test.json: object '/R': TestProbe.onTap: callback 0: 'target' must be an object path, got an "
+         "integer"},
         {R"({"name":"R","components":[{"type":"TestProbe","mode":"Medium"}]})", "expected one of Slow, Fast"},
         {R"({"name":"R","colour":1})", "test.json: object '/R': unknown key 'colour'"},
         {R"({"name":"R","children":[{"template":"templates/none.json"}]})",

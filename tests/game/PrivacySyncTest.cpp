@@ -94,6 +94,14 @@ std::string Page(const std::string& paragraph) {
         "<html>\n<body>\n<h1>Privacy policy</h1>\n{}\n<p>We keep little.</p>\n</body>\n</html>\n", paragraph);
 }
 
+/// `text` `count` times over, on one line.
+std::string Repeated(const std::string& text, size_t count) {
+    std::string all;
+    for (size_t i = 0; i < count; ++i)
+        all += text;
+    return all;
+}
+
 /// `middle` with `padding` spaces on both sides, all on one line.
 std::string OneLine(const std::string& middle, size_t padding) {
     return fmt::format("{0:{1}}{2}{0:{1}}", "", padding, middle);
@@ -189,6 +197,8 @@ TEST_F(PrivacySyncTest, ThePageDateAgainstTheKnownOne) {
          "01.06.2018"},
         {"one long line", std::nullopt, 200, OneLine("<p>Last updated: 02.06.2018</p>", 300000),
          Code::PrivacyUpdated, "02.06.2018"},
+        {"a page of nothing but openings", std::nullopt, 200, Repeated("<p>Last updated: ", 60000),
+         Code::VersionNotFound, "25.05.2018"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
