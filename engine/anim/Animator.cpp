@@ -345,12 +345,16 @@ bool Animator::FireEvents(int layer, const AnimatorState& s, double from, double
         return true;
     }
     // A very fast state can pass many loops in one frame: only the last few fire their events, so a frame's
-    // work stays bounded whatever the speed.
-    constexpr double kLoopsFiredAFrame = 4;
-    for (double k = std::max(std::floor(from / len), std::floor(to / len) - (kLoopsFiredAFrame - 1));
-         k * len <= to; ++k)
+    // work stays bounded whatever the speed. The loops are counted apart from the loop number: past 2^53
+    // loops (or at an endless speed) adding one to it changes nothing.
+    constexpr int kLoopsFiredAFrame = 4;
+    const double first = std::max(std::floor(from / len), std::floor(to / len) - (kLoopsFiredAFrame - 1));
+    for (int n = 0; n < kLoopsFiredAFrame + 1; ++n) {
+        const double k = first + n;
+        if (!(k * len <= to) || (n > 0 && k == first + (n - 1))) break;
         for (const ClipEvent& e : events)
             if (e.time <= len && !fire(e, k * len + e.time)) return false;
+    }
     return true;
 }
 

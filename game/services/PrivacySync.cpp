@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace vr {
 
@@ -111,9 +112,10 @@ std::optional<std::string> PrivacySync::FindVersion(const std::string& body) {
         const size_t start = at + open.size();
         size_t lineEnd = body.find_first_of("\r\n", start);
         if (lineEnd == std::string::npos) lineEnd = body.size();
-        const size_t end =
-            lineEnd >= close.size() ? body.rfind(close, lineEnd - close.size()) : std::string::npos;
-        if (end != std::string::npos && end >= start + 1) return body.substr(start, end - start);
+        // The closing tag is looked for within the line only: a search back over the whole page from every
+        // line would read the page once a line.
+        const size_t last = std::string_view(body).substr(start, lineEnd - start).rfind(close);
+        if (last != std::string_view::npos && last >= 1) return body.substr(start, last);
         at = body.find(open, lineEnd);
     }
     return std::nullopt;

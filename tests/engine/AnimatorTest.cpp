@@ -267,15 +267,21 @@ TEST_F(AnimatorTest, EventsFireOncePerLoopInOrderAlsoWhenAFrameSkipsSeveral) {
         << "a one-shot clip fires each event once";
 
     // A state so fast that a frame passes millions of loops fires only the last few (it used to walk them
-    // all).
-    probe->heard.clear();
-    animator->Destroy();
-    engine.GetScene().FlushDestroyed();
-    Make(
-        R"({"states": {"S": {"speed": 1e12, "clip": {"length": 1, "loop": true, "events": [[0.5, "Mark", 1]]}}}})");
-    animator->Evaluate(0.02f);
-    EXPECT_GE(probe->heard.size(), 1u);
-    EXPECT_LE(probe->heard.size(), 4u);
+    // all); so does one past 2^53 loops a frame, where adding a loop to the count changes nothing, and one
+    // whose speed is beyond a float's range (endless): they used to hang.
+    for (const char* speed : {"1e12", "1e30", "1e39"}) {
+        SCOPED_TRACE(speed);
+        const bool countable = std::string(speed) == "1e12";
+        probe->heard.clear();
+        animator->Destroy();
+        engine.GetScene().FlushDestroyed();
+        Make(std::string(R"({"states": {"S": {"speed": )") + speed +
+             R"(, "clip": {"length": 1, "loop": true, "events": [[0.5, "Mark", 1]]}}}})");
+        for (int frame = 0; frame < 3; ++frame)
+            animator->Evaluate(0.02f);
+        if (countable) EXPECT_GE(probe->heard.size(), 1u);
+        EXPECT_LE(probe->heard.size(), 3 * 4u);
+    }
 }
 
 TEST_F(AnimatorTest, EventThatSwitchesStateStopsTheOldClipsEvents) {

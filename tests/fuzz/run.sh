@@ -39,10 +39,14 @@ done
 
 # run TARGET: one fuzzing run; the log goes to logs/TARGET.log.
 run() {
-  local t=$1 log="$work/logs/$1.log"
-  # A hang is a fault: no input may take more than 20 s, even under the sanitizers.
+  local t=$1 log="$work/logs/$1.log" extra=()
+  # The page comes over the network: up to the client's body limit, where a slow search would show.
+  [ "$t" = privacy ] && extra=(-max_len=1048576)
+  # A hang is a fault: no input may take more than 20 s, even under the sanitizers. What the game prints
+  # about the data it reads is left out (-close_fd_mask); the sanitizers' reports are kept.
   if "$work/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$work/artifacts/$t-" "$work/corpus/$t" "$work/seeds/$t" >"$log" 2>&1; then
+    -close_fd_mask=3 "${extra[@]}" -artifact_prefix="$work/artifacts/$t-" "$work/corpus/$t" "$work/seeds/$t" \
+    >"$log" 2>&1; then
     echo "fuzz $t: nothing found in $seconds s ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" |
       grep -o '[0-9]*$') runs)"
   else

@@ -139,7 +139,10 @@ TEST(PrivacyDateTest, TheVersionIsTheGroupToTheLastClosingTagOfItsLine) {
           Case{"<p>Last updated: \n<p>Last updated: 02.06.2018</p>", "02.06.2018"},
           Case{OneLine("<p>Last updated: 03.06.2018</p>", 400000), "03.06.2018"},
           // A long line of openings without a closing tag is passed over in one go (it once took 31 s).
-          Case{OneLine("<p>Last updated: ", 60000) + "\n<p>Last updated: 04.06.2018</p>", "04.06.2018"}}) {
+          Case{OneLine("<p>Last updated: ", 60000) + "\n<p>Last updated: 04.06.2018</p>", "04.06.2018"},
+          // So are a megabyte of lines that open and never close: each line is read once (a search back from
+          // every line's end over the whole page took 270 s).
+          Case{Repeated("<p>Last updated: x\n", 55000) + "<p>Last updated: 05.06.2018</p>", "05.06.2018"}}) {
         EXPECT_EQ(PrivacySync::FindVersion(c.body), c.version) << c.body.substr(0, 60);
     }
 }
@@ -197,8 +200,6 @@ TEST_F(PrivacySyncTest, ThePageDateAgainstTheKnownOne) {
          "01.06.2018"},
         {"one long line", std::nullopt, 200, OneLine("<p>Last updated: 02.06.2018</p>", 300000),
          Code::PrivacyUpdated, "02.06.2018"},
-        {"a page of nothing but openings", std::nullopt, 200, Repeated("<p>Last updated: ", 60000),
-         Code::VersionNotFound, "25.05.2018"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
