@@ -14,7 +14,7 @@ eng::Engine& FuzzEngine() {
     // Never destroyed: libFuzzer ends the process from inside a run, while other statics are going away.
     static eng::Engine* engine = [] {
         eng::EngineOptions options;
-        options.assetRoots = {VR_SOURCE_ASSETS, VR_BUILD_ASSETS};
+        options.assetRoots = {VR_BUILD_ASSETS};
         options.waitForWorkers = true;
         auto made = std::make_unique<eng::Engine>(options);
 #ifdef VR_FUZZ_GAME_TYPES
