@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,16 +12,14 @@
 
 namespace {
 
-/// A folder of this process holding only "i18n/en-US.json".
+/// A folder of this process for "i18n/en-US.json", made for each input and removed after it, so nothing stays
+/// behind however the run ends.
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
         std::filesystem::path shm = "/dev/shm";
         std::filesystem::path base =
             std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-        std::filesystem::path f = base / ("vr_fuzz_i18n_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(f / "i18n");
-        std::atexit([] { std::filesystem::remove_all(Folder()); });
-        return f;
+        return base / ("vr_fuzz_i18n_" + std::to_string(::getpid()));
     }();
     return folder;
 }
@@ -30,6 +27,7 @@ const std::filesystem::path& Folder() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::filesystem::create_directories(Folder() / "i18n");
     {
         std::ofstream out(Folder() / "i18n" / "en-US.json", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
@@ -41,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         texts.Get(key);
     texts.Get("menu.play", "ru");
     texts.Problems("en-US");
+    std::filesystem::remove_all(Folder());
     return 0;
 }
