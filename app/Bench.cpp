@@ -1,6 +1,7 @@
 #include "app/Bench.h"
 
 #include "app/App.h"
+#include "app/BenchLoad.h"
 #include "app/CommandLine.h"
 #include "app/DemoController.h"
 #include "engine/app/Engine.h"
@@ -874,8 +875,8 @@ void RoomLoadBench(Table& table) {
     }
     std::string note = fmt::format("{:g} frames of load work, {} frames a sequence at 1/60 s",
                                    Summarise(workFrames).median, frames.size() / kLoads);
-    table.Add({"room load: request to loaded, no waits, first", Summarise(first), "ms", 50, note});
-    table.Add({"room load: the same room again", Summarise(again), "ms", 50,
+    table.Add({"room load: request to loaded, no waits, first", Summarise(first), "ms", 25, note});
+    table.Add({"room load: the same room again", Summarise(again), "ms", 15,
                fmt::format("{} objects in the scene", engine.GetScene().ObjectCount())});
     table.Add({"room load:   of which update (destroy, free, place)", Summarise(update), "ms"});
     table.Add({"room load:   of which template worker, alone", Summarise(worker), "ms", 0,
@@ -921,7 +922,7 @@ void FirstRoomsUpdateBench(Table& table) {
             continue;
         }
         table.Add({fmt::format("room {}: load, request to placed, no waits", index + 1), Summarise({r.work}),
-                   "ms", 50, "after the room before it, as the player goes"});
+                   "ms", 25, "after the room before it, as the player goes"});
         FrameSamples s = MeasureFrames(engine, 10, 120);
         BenchStats stats = Summarise(s.update);
         medians.push_back(stats.median);
@@ -1089,6 +1090,7 @@ int RunBenchChild(const std::vector<std::string>& args) {
 }
 
 int RunBench(const CommandLine&) {
+    BenchCacheFolder cache;
     auto start = BenchClock::now();
     std::printf(
         "Vault Rush benchmarks: headless, software drawing at %dx%d, manual 1/60 s clock, null audio\n",
@@ -1125,6 +1127,8 @@ int RunBench(const CommandLine&) {
         FirstRoomsUpdateBench(table);
         SolutionFramesBench(table);
 #endif
+        for (BenchLoadRow& r : EveryRoomLoadBench())
+            table.Add({r.name, r.stats, r.unit, r.target, r.note});
     } catch (const std::exception& e) {
         table.Note("bench", std::string("stopped: ") + e.what());
     }

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake make ninja-build g++ pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev
+  libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev zlib1g-dev
   libgtest-dev googletest
   clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth

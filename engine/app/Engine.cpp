@@ -4,6 +4,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/Registry.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/Screen.h"
 
 #include <chrono>
@@ -26,6 +27,9 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
                                                                              : Clock::Mode::Real);
     Screen::Set(_options.width, _options.height, Screen::Dpi());
     _audio = CreateAudioDevice(_options.headless, *_clock);
+    RasterCache::Shared().SetFolder(_options.cacheDir == ":memory:" ? std::string()
+                                    : _options.cacheDir.empty()     ? RasterCache::DefaultFolder()
+                                                                    : _options.cacheDir);
     _renderer =
         std::make_unique<Renderer>(Renderer::Options{_options.headless, _options.width, _options.height,
                                                      "Vault Rush", _options.minAspect, _options.maxAspect});

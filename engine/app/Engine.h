@@ -40,6 +40,9 @@ struct EngineOptions {
     bool fixedStep = false; // a window with the manual 1/60 s clock (recording; headless always is)
     std::string language;   // empty: the stored or the system language
     std::vector<std::string> assetRoots; // empty: the folder found at run time (AssetFiles::FindRoots)
+    // Where rasterised pictures are kept between runs: empty, the user's cache folder; ":memory:" keeps them
+    // in memory only.
+    std::string cacheDir;
     // Headless frames are drawn only when a picture is wanted (a screenshot, a pixel read); set this to draw
     // every frame (benchmarks of the drawing itself).
     bool drawEveryFrame = false;

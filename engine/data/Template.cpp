@@ -6,7 +6,9 @@
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/AssetFiles.h"
+#include "engine/platform/WorkerPool.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace eng {
@@ -354,24 +356,35 @@ private:
     std::string _field;
 };
 
-/// Collects every asset and nested template a template names, so a worker thread can load them ahead. Each
-/// nested template is walked once (`seen`): a template that includes itself, or one included from many
-/// places, costs one walk; the builder reports the loop.
+/// One asset a template names, to be loaded ahead.
+struct TemplatePreload {
+    std::type_index kind;
+    std::string path;
+    bool operator==(const TemplatePreload& o) const { return kind == o.kind && path == o.path; }
+};
+
+/// Collects every asset and nested template a template names, so worker threads can load them ahead. Nested
+/// templates are loaded here (their contents name more assets); each is walked once (`seen`): a template that
+/// includes itself, or one included from many places, costs one walk; the builder reports the loop.
 void PreloadNode(const Json& node, Resources& res, std::vector<std::shared_ptr<void>>& keep,
-                 std::unordered_set<const TemplateAsset*>& seen, int depth) {
+                 std::unordered_set<const TemplateAsset*>& seen, std::vector<TemplatePreload>& wanted,
+                 int depth) {
     if (!node.is_object() || depth > 32) return;
+    auto want = [&](std::type_index kind, const Json& path) {
+        if (!path.is_string()) return;
+        TemplatePreload p{kind, path.get<std::string>()};
+        if (std::find(wanted.begin(), wanted.end(), p) == wanted.end()) wanted.push_back(std::move(p));
+    };
     auto preloadFields = [&](const Json& fields, const TypeInfo* type) {
         if (!type || !fields.is_object()) return;
         for (auto it = fields.begin(); it != fields.end(); ++it) {
             const FieldInfo* f = type->FindField(it.key());
             if (!f) continue;
-            std::string err;
-            if (f->kind == FieldKind::Asset && it->is_string()) {
-                if (auto a = res.Load(f->assetType, it->get<std::string>(), err)) keep.push_back(a);
+            if (f->kind == FieldKind::Asset) {
+                want(f->assetType, *it);
             } else if (f->kind == FieldKind::Array && f->elementKind == FieldKind::Asset && it->is_array()) {
                 for (auto& e : *it)
-                    if (e.is_string())
-                        if (auto a = res.Load(f->assetType, e.get<std::string>(), err)) keep.push_back(a);
+                    want(f->assetType, e);
             }
         }
     };
@@ -380,7 +393,7 @@ void PreloadNode(const Json& node, Resources& res, std::vector<std::shared_ptr<v
         if (auto t = res.Load<TemplateAsset>(node["template"].get<std::string>(), &err);
             t && seen.insert(t.get()).second) {
             keep.push_back(t);
-            PreloadNode(t->root, res, keep, seen, depth + 1);
+            PreloadNode(t->root, res, keep, seen, wanted, depth + 1);
         }
     }
     if (node.contains("components") && node["components"].is_array())
@@ -394,7 +407,20 @@ void PreloadNode(const Json& node, Resources& res, std::vector<std::shared_ptr<v
                     preloadFields(*it, Registry::Instance().Find(it.key()));
     if (node.contains("children") && node["children"].is_array())
         for (auto& c : node["children"])
-            PreloadNode(c, res, keep, seen, depth + 1);
+            PreloadNode(c, res, keep, seen, wanted, depth + 1);
+}
+
+/// Loads the assets a template names on the shared workers and this thread at once (pictures are decoded
+/// as they load); errors are left for the builder to report with their object and field.
+void PreloadAssets(Resources& res, const std::vector<TemplatePreload>& wanted,
+                   std::vector<std::shared_ptr<void>>& keep) {
+    std::vector<std::shared_ptr<void>> loaded(wanted.size());
+    WorkerPool::Shared().ForEach(wanted.size(), [&](size_t i) {
+        std::string err;
+        loaded[i] = res.Load(wanted[i].kind, wanted[i].path, err);
+    });
+    for (auto& a : loaded)
+        if (a) keep.push_back(std::move(a));
 }
 
 } // namespace
@@ -439,13 +465,16 @@ std::shared_ptr<TemplateLoad> TemplateLoader::LoadAsync(const std::string& path)
     TemplateLoad* raw = load.get();
     Resources* res = &_resources;
     raw->_worker = std::thread([raw, res, path] {
+        WorkerPool::LowerThreadPriority();
         std::string error;
         auto asset = res->Load<TemplateAsset>(path, &error);
         if (asset) {
             raw->_template = std::make_shared<TemplateAsset>(TemplateAsset{path, asset->root});
             raw->_assets.push_back(asset);
             std::unordered_set<const TemplateAsset*> seen{asset.get()};
-            PreloadNode(asset->root, *res, raw->_assets, seen, 0);
+            std::vector<TemplatePreload> wanted;
+            PreloadNode(asset->root, *res, raw->_assets, seen, wanted, 0);
+            PreloadAssets(*res, wanted, raw->_assets);
         } else {
             raw->_errors.messages.push_back(path + ": " + error);
         }

@@ -1,6 +1,8 @@
 #include "engine/render/Picture.h"
 
 #include "engine/platform/AssetFiles.h"
+#include "engine/platform/WorkerPool.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/RenderContext.h"
 
 #include <SDL.h>
@@ -8,24 +10,32 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <thread>
 
 namespace eng {
 
 namespace render_detail {
 static std::atomic<uint64_t> g_context{0};
 static std::atomic<uint64_t> g_nextContext{1};
+static std::atomic<std::thread::id> g_drawingThread{};
 uint64_t CurrentContext() {
     return g_context.load();
 }
 uint64_t BeginContext() {
+    g_drawingThread.store(std::this_thread::get_id());
     uint64_t id = g_nextContext.fetch_add(1);
     g_context.store(id);
     return id;
+}
+bool OnDrawingThread() {
+    return g_drawingThread.load() == std::this_thread::get_id();
 }
 void EndContext(uint64_t id) {
     uint64_t expected = id;
@@ -68,13 +78,69 @@ static SDL_Surface* ToArgb(SDL_Surface* s) {
     return c;
 }
 
+// [SECTION] Rasters made on workers
+
+/// A raster being made on a worker: `pixels` is set before `done`.
+struct Picture::Pending {
+    std::atomic<bool> done{false};
+    std::shared_ptr<SDL_Surface> pixels;
+};
+
+namespace {
+/// How many rasters the workers still owe. Never destroyed: a worker may finish while statics are torn down.
+struct PictureRastersOwed {
+    std::mutex mutex;
+    std::condition_variable paid;
+    size_t count = 0;
+};
+PictureRastersOwed& RastersOwed() {
+    static auto* owed = new PictureRastersOwed();
+    return *owed;
+}
+std::atomic<size_t> g_standIns{0};
+} // namespace
+
+void Picture::FinishRasters() {
+    PictureRastersOwed& owed = RastersOwed();
+    std::unique_lock lock(owed.mutex);
+    owed.paid.wait(lock, [&] { return owed.count == 0; });
+}
+
+size_t Picture::TakeStandInCount() {
+    return g_standIns.exchange(0);
+}
+
+static int PixelsOf(float size, float scale) {
+    return std::max(1, int(std::lround(size * scale)));
+}
+
+/// A bitmap scaled to w × h (the bitmap itself at its own size).
+static std::shared_ptr<SDL_Surface> ScaleBitmap(const std::shared_ptr<SDL_Surface>& bitmap, int w, int h) {
+    if (w == bitmap->w && h == bitmap->h) return bitmap;
+    std::shared_ptr<SDL_Surface> out =
+        RasterCache::Wrap(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (out && SDL_SoftStretchLinear(bitmap.get(), nullptr, out.get(), nullptr) != 0) out.reset();
+    return out;
+}
+
+static SDL_Surface* LoadSvgSurface(const std::vector<uint8_t>& svg, int w, int h);
+
+/// The raster of SVG bytes at w × h, from the cache or made now on the calling thread.
+static std::shared_ptr<SDL_Surface> SvgRaster(const std::vector<uint8_t>& svg, uint64_t hash, int w, int h) {
+    return RasterCache::Shared().Get({hash, w, h}, [&] { return ToArgb(LoadSvgSurface(svg, w, h)); });
+}
+
+Picture::Raster Picture::ReadyRaster(float scale, std::shared_ptr<SDL_Surface> pixels) {
+    Raster r;
+    r.scale = scale;
+    r.pixels = std::move(pixels);
+    return r;
+}
+
 Picture::~Picture() {
     uint64_t live = render_detail::CurrentContext();
-    for (Raster& r : _rasters) {
+    for (Raster& r : _rasters)
         if (r.texture && r.context == live && live != 0) SDL_DestroyTexture(r.texture);
-        if (r.surface && r.surface != _bitmap) SDL_FreeSurface(r.surface);
-    }
-    if (_bitmap) SDL_FreeSurface(_bitmap);
 }
 
 std::shared_ptr<Picture> Picture::FromSurface(SDL_Surface* surface, std::string name) {
@@ -83,7 +149,8 @@ std::shared_ptr<Picture> Picture::FromSurface(SDL_Surface* surface, std::string 
     surface = ToArgb(surface);
     if (!surface) return nullptr;
     p->_size = {float(surface->w), float(surface->h)};
-    p->_bitmap = surface;
+    p->_bitmap = RasterCache::Wrap(surface);
+    p->_rasters.push_back(ReadyRaster(1, p->_bitmap));
     return p;
 }
 
@@ -152,33 +219,39 @@ std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string&
             error = "broken SVG picture '" + fullPath + "': no <svg> element";
             return nullptr;
         }
-        p->_svg = std::move(bytes);
+        p->_hash = RasterCache::ContentHash(bytes.data(), bytes.size());
+        auto svg = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+        p->_svg = svg;
         float density = PreferredDensity();
         Vec2 size;
         // Drawing an SVG only to learn its size doubles the cost of a load: read it from the root tag.
-        if (KeyOf(density) != KeyOf(1) && SvgSize(p->_svg, size)) {
+        if (SvgSize(*svg, size)) {
             p->_size = size;
-            SDL_Surface* s = p->Rasterise(density);
-            if (!s) {
-                error = "broken SVG picture '" + fullPath + "': " + SDL_GetError();
-                return nullptr;
+            if (render_detail::OnDrawingThread()) {
+                // The main thread goes on building; a worker makes the raster and the first draw waits.
+                p->MakeRaster(density, 0);
+            } else {
+                auto pixels = SvgRaster(*svg, p->_hash, PixelsOf(size.x, density), PixelsOf(size.y, density));
+                if (!pixels) {
+                    error = "broken SVG picture '" + fullPath + "': " + SDL_GetError();
+                    return nullptr;
+                }
+                p->_rasters.push_back(ReadyRaster(density, pixels));
             }
-            p->_rasters.push_back({density, nullptr, s, 0, 0});
         } else {
-            SDL_Surface* natural = LoadSvgSurface(p->_svg, 0, 0);
+            SDL_Surface* natural = LoadSvgSurface(*svg, 0, 0);
             if (!natural || natural->w <= 0 || natural->h <= 0) {
                 if (natural) SDL_FreeSurface(natural);
                 error = "broken SVG picture '" + fullPath + "': " + SDL_GetError();
                 return nullptr;
             }
+            natural = ToArgb(natural);
             p->_size = {float(natural->w), float(natural->h)};
-            if (KeyOf(density) == KeyOf(1)) {
-                p->_rasters.push_back({1, nullptr, ToArgb(natural), 0, 0});
-            } else {
-                SDL_FreeSurface(natural);
-                if (SDL_Surface* s = p->Rasterise(density))
-                    p->_rasters.push_back({density, nullptr, s, 0, 0});
-            }
+            auto pixels = RasterCache::Shared().Get({p->_hash, natural->w, natural->h},
+                                                    [&] { return std::exchange(natural, nullptr); });
+            if (natural) SDL_FreeSurface(natural);
+            p->_rasters.push_back(ReadyRaster(1, pixels));
+            if (KeyOf(density) != KeyOf(1)) p->MakeRaster(density, 0);
         }
     } else {
         SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
@@ -188,7 +261,8 @@ std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string&
         }
         s = ToArgb(s);
         p->_size = {float(s->w), float(s->h)};
-        p->_bitmap = s;
+        p->_bitmap = RasterCache::Wrap(s);
+        p->_rasters.push_back(ReadyRaster(1, p->_bitmap));
     }
     std::string sidecar = fullPath + ".json";
     if (std::string text; AssetFiles::ReadTextFile(sidecar, text)) {
@@ -216,19 +290,9 @@ std::shared_ptr<Picture> Picture::Load(const std::string& fullPath, std::string&
     return p;
 }
 
-SDL_Surface* Picture::Rasterise(float scale) const {
-    int w = std::max(1, int(std::lround(_size.x * scale)));
-    int h = std::max(1, int(std::lround(_size.y * scale)));
-    if (_bitmap) {
-        if (w == _bitmap->w && h == _bitmap->h) return _bitmap;
-        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (out && SDL_SoftStretchLinear(_bitmap, nullptr, out, nullptr) != 0) {
-            SDL_FreeSurface(out);
-            out = nullptr;
-        }
-        return out;
-    }
-    return ToArgb(LoadSvgSurface(_svg, w, h));
+std::shared_ptr<SDL_Surface> Picture::Rasterise(float scale) const {
+    int w = PixelsOf(_size.x, scale), h = PixelsOf(_size.y, scale);
+    return _bitmap ? ScaleBitmap(_bitmap, w, h) : SvgRaster(*_svg, _hash, w, h);
 }
 
 bool Picture::WantedBefore(int key, uint64_t frame) const {
@@ -250,14 +314,50 @@ bool Picture::WantedBefore(int key, uint64_t frame) const {
 
 Picture::Raster& Picture::MakeRaster(float scale, uint64_t frame) const {
     if (_rasters.size() >= kMaxRasters) {
-        auto old = std::min_element(_rasters.begin(), _rasters.end(),
-                                    [](const Raster& a, const Raster& b) { return a.lastUsed < b.lastUsed; });
-        if (old->texture && old->context == render_detail::CurrentContext()) SDL_DestroyTexture(old->texture);
-        if (old->surface && old->surface != _bitmap) SDL_FreeSurface(old->surface);
-        _rasters.erase(old);
+        // The least recently used raster goes, never one still being made.
+        auto old = _rasters.end();
+        for (auto it = _rasters.begin(); it != _rasters.end(); ++it)
+            if (!it->pending && (old == _rasters.end() || it->lastUsed < old->lastUsed)) old = it;
+        if (old != _rasters.end()) {
+            if (old->texture && old->context == render_detail::CurrentContext())
+                SDL_DestroyTexture(old->texture);
+            _rasters.erase(old);
+        }
     }
-    _rasters.push_back({scale, nullptr, nullptr, 0, frame});
+    auto pending = std::make_shared<Pending>();
+    _rasters.push_back({scale, nullptr, nullptr, pending, 0, frame});
+    {
+        std::lock_guard lock(RastersOwed().mutex);
+        ++RastersOwed().count;
+    }
+    int w = PixelsOf(_size.x, scale), h = PixelsOf(_size.y, scale);
+    WorkerPool::Shared().Post([pending, svg = _svg, hash = _hash, bitmap = _bitmap, w, h] {
+        pending->pixels = bitmap ? ScaleBitmap(bitmap, w, h) : SvgRaster(*svg, hash, w, h);
+        pending->done.store(true, std::memory_order_release);
+        PictureRastersOwed& owed = RastersOwed();
+        std::lock_guard lock(owed.mutex);
+        if (--owed.count == 0) owed.paid.notify_all();
+    });
     return _rasters.back();
+}
+
+/// Takes the rasters the workers have finished; one that could not be made is dropped.
+void Picture::Collect() const {
+    for (auto it = _rasters.begin(); it != _rasters.end();) {
+        if (it->pending && it->pending->done.load(std::memory_order_acquire)) {
+            it->pixels = std::move(it->pending->pixels);
+            it->pending.reset();
+            if (!it->pixels && !it->texture) {
+                it = _rasters.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
+}
+
+bool Picture::Usable(const Raster& r, uint64_t live) const {
+    return !r.pending && ((r.texture && r.context == live) || r.pixels);
 }
 
 SDL_Texture* Picture::TextureFor(SDL_Renderer* renderer, float density, uint64_t frame,
@@ -267,14 +367,18 @@ SDL_Texture* Picture::TextureFor(SDL_Renderer* renderer, float density, uint64_t
     float side = std::max(_size.x, _size.y);
     if (side * scale > kMaxTextureSide) scale = std::max(kMinScale, kMaxTextureSide / side);
     int key = KeyOf(scale);
-    Raster* found = nullptr;
+    Collect();
+    Raster* own = nullptr;
     for (Raster& r : _rasters)
-        if (KeyOf(r.scale) == key) found = &r;
-    if (!found && (_rasters.empty() || WantedBefore(key, frame))) found = &MakeRaster(scale, frame);
+        if (KeyOf(r.scale) == key) own = &r;
+    if (!own && WantedBefore(key, frame)) own = &MakeRaster(scale, frame);
+    Raster* found = own && Usable(*own, live) ? own : nullptr;
     if (!found) {
+        if (own) g_standIns.fetch_add(1);
         // Nearest in ratio, preferring a larger raster (drawn smaller stays sharp).
         float best = 1e9f;
         for (Raster& r : _rasters) {
+            if (!Usable(r, live)) continue;
             float ratio = r.scale >= scale ? r.scale / scale : 2 * scale / r.scale;
             if (ratio < best) {
                 best = ratio;
@@ -282,18 +386,27 @@ SDL_Texture* Picture::TextureFor(SDL_Renderer* renderer, float density, uint64_t
             }
         }
     }
+    if (!found) {
+        // Nothing drawable yet (the first raster of a picture loaded on this thread, or a texture gone with
+        // its renderer): wait for the workers, or take the pixels again from the cache.
+        FinishRasters();
+        Collect();
+        for (Raster& r : _rasters)
+            if (!found || KeyOf(r.scale) == key) found = &r;
+        if (!found) return nullptr;
+        if (!Usable(*found, live)) found->pixels = Rasterise(found->scale);
+    }
     found->lastUsed = frame;
     if (found->texture && found->context != live) found->texture = nullptr;
     if (!found->texture) {
-        if (!found->surface) found->surface = Rasterise(found->scale);
-        if (!found->surface) return nullptr;
-        found->texture = SDL_CreateTextureFromSurface(renderer, found->surface);
+        if (!found->pixels) return nullptr;
+        found->texture = SDL_CreateTextureFromSurface(renderer, found->pixels.get());
         if (!found->texture) return nullptr;
         SDL_SetTextureBlendMode(found->texture, SDL_BLENDMODE_BLEND);
         found->context = live;
-        // Pixels can be made again from the source when a new renderer needs them.
-        if (found->surface != _bitmap) SDL_FreeSurface(found->surface);
-        found->surface = nullptr;
+        // The raster cache keeps the pixels a while; a new renderer takes them from there or makes them
+        // again.
+        found->pixels.reset();
     }
     texScale = found->scale;
     return found->texture;

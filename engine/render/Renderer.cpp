@@ -160,9 +160,13 @@ void Renderer::Clear(Color color) {
 
 void Renderer::FillRect(const Rect& rect, Color color) {
     if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
-    SDL_SetRenderDrawColor(_sdl, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    uint8_t alpha = ToByte(color.a);
+    SDL_SetRenderDrawColor(_sdl, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
     SDL_FRect r = ToSdl(rect, _height);
+    // An opaque fill blends to its own colour: filled without blending it is the same, and far quicker.
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(_sdl, &r);
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::Blit(SDL_Texture* texture, const SDL_Rect& src, Rect piece, const DrawParams& p) {
@@ -450,6 +454,7 @@ void Renderer::MergeAddedPasses() {
 void Renderer::RenderFrame() {
     ++_frame;
     _stale = false;
+    _worldCovered = false;
     SyncWindowSize();
     _clips.clear();
     ApplyClip();
@@ -459,6 +464,7 @@ void Renderer::RenderFrame() {
     SDL_RenderClear(_sdl);
     SDL_Rect viewport{_areaX, _areaTop, _width, _height};
     SDL_RenderSetViewport(_sdl, &viewport);
+    Picture::TakeStandInCount();
     _inPasses = true;
     size_t i = 0;
     for (; i < _passes.size() && _passes[i].order < 0; ++i)
@@ -468,7 +474,7 @@ void Renderer::RenderFrame() {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (Camera* main = Camera::Main()) Picture::SetPreferredDensity(main->PixelsPerUnit() / 100.0f);
     for (Camera* camera : _cameraOrder) {
-        if (!camera->IsActiveAndEnabled()) continue;
+        if (!camera->IsActiveAndEnabled() || _worldCovered) continue;
         _clips.clear();
         ApplyClip();
         if (camera->clearBackground) Clear(camera->backgroundColor);
@@ -481,9 +487,18 @@ void Renderer::RenderFrame() {
     _clips.clear();
     ApplyClip();
     _density = 1;
+    _standIns = Picture::TakeStandInCount();
     FinishScreenshot();
     if (_window) SDL_RenderPresent(_sdl);
     EvictTexts();
+}
+
+void Renderer::DrawExactFrame() {
+    // A few rounds at most: each one draws with the rasters the round before it waited for.
+    for (int round = 0; round < 4 && (_stale || _standIns > 0); ++round) {
+        if (_standIns > 0) Picture::FinishRasters();
+        RenderFrame();
+    }
 }
 
 WorldView Renderer::ViewOf(const Camera& camera) const {
@@ -535,7 +550,7 @@ static bool SavePng(SDL_Surface* s, const std::string& path, std::string* error)
 }
 
 bool Renderer::Screenshot(const std::string& path, std::string* error) {
-    if (_surface && _stale) RenderFrame();
+    if (_surface) DrawExactFrame();
     if (_surface) return SavePng(_surface, path, error);
     _pendingScreenshot = path;
     return true;
@@ -557,7 +572,7 @@ void Renderer::FinishScreenshot() {
 
 bool Renderer::ReadPixel(int x, int y, Color& out) {
     if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height) return false;
-    if (_stale) RenderFrame();
+    DrawExactFrame();
     const uint8_t* row =
         static_cast<const uint8_t*>(_surface->pixels) + size_t(_areaTop + _height - 1 - y) * _surface->pitch;
     uint32_t px = reinterpret_cast<const uint32_t*>(row)[_areaX + x];

@@ -129,13 +129,17 @@ public:
     void SkipFrame();
     /// True while the off-screen picture is older than the scene (a frame was skipped since the last draw).
     bool Stale() const { return _stale; }
+    /// Called by a pass that runs before the world (order below 0) when it will paint the whole output
+    /// opaquely this frame: the cameras are not drawn under it.
+    void CoverWorld() { _worldCovered = true; }
     /// Draws every world drawable a camera sees (the world pass does this for each camera).
     void DrawWorld(const Camera& camera);
     uint64_t FrameCount() const { return _frame; }
 
-    /// Writes the current frame as PNG; a windowed renderer writes it at the end of the next frame.
+    /// Writes the current frame as PNG, drawn with every picture's own raster (waiting for the workers making
+    /// them); a windowed renderer writes it at the end of the next frame.
     bool Screenshot(const std::string& path, std::string* error = nullptr);
-    /// The colour of one output pixel (screen pixels, y up); headless only.
+    /// The colour of one output pixel (screen pixels, y up), drawn as a screenshot is; headless only.
     bool ReadPixel(int x, int y, Color& out);
 
     /// How many rendered texts are cached (they are evicted once unused for a while).
@@ -162,6 +166,7 @@ private:
     void ApplyClip();
     void EvictTexts();
     void FinishScreenshot();
+    void DrawExactFrame();
     void MergeAddedPasses();
     void PlaceArea(int outputWidth, int outputHeight);
     void OpenWindow(const Options& options);
@@ -181,6 +186,8 @@ private:
     std::vector<Pass> _addedPasses;
     bool _inPasses = false;
     bool _stale = false;
+    bool _worldCovered = false;
+    size_t _standIns = 0; // draws of the last frame that used a stand-in raster
     uint64_t _context = 0;
     std::vector<ClipRect> _clips;
     std::unordered_map<std::string, CachedText> _texts;

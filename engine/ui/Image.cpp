@@ -52,6 +52,15 @@ Rect Image::DrawnRect() const {
     return r;
 }
 
+bool Image::CoversScreen(float groupAlpha, float width, float height) const {
+    if (_picture || _material != Material::None) return false;
+    Color color = FinalColor(groupAlpha);
+    if (color.a < 1.0f - 0.5f / 255) return false;
+    // A flat fill ignores rotation: it fills its rectangle as placed on the screen.
+    Rect d = UiPainter::Place(GetTransform(), DrawnRect(), color).dest;
+    return d.x <= 0 && d.y <= 0 && d.x + d.w >= width && d.y + d.h >= height;
+}
+
 void Image::Draw(UiPainter& painter, float groupAlpha) const {
     Color color = FinalColor(groupAlpha);
     if (_material == Material::Silhouette) color = {kSilhouette.r, kSilhouette.g, kSilhouette.b, color.a};

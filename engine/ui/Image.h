@@ -42,6 +42,8 @@ public:
     /// The local rectangle the picture covers (the rect, narrowed when the aspect is preserved).
     eng::Rect DrawnRect() const;
     void Draw(UiPainter& painter, float groupAlpha) const override;
+    /// Whether drawing it paints every pixel of a `width` × `height` screen with an opaque flat colour.
+    bool CoversScreen(float groupAlpha, float width, float height) const;
 
 private:
     std::shared_ptr<Picture> _picture;

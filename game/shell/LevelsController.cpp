@@ -9,10 +9,10 @@
 #include "game/services/Analytics.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LevelsPack.h"
+#include "game/shell/TextKey.h"
 #include "game/shell/room/LevelController.h"
 
 #include <cstdio>
-#include "game/shell/TextKey.h"
 
 namespace vr {
 
@@ -167,6 +167,11 @@ eng::Routine LevelsController::LoadSequence(std::shared_ptr<LevelsPack> pack, in
                                             std::string templatePath, bool fromDisk) {
     eng::Engine& engine = eng::Engine::Get();
     OnLoadingStartedEvent::Trigger();
+    // The new room's file and pictures are read and decoded on workers while the loading screen fades in; its
+    // objects are still built only once the old room is gone and its unused resources are freed (the load
+    // holds the new room's own).
+    std::shared_ptr<eng::TemplateLoad> load;
+    if (!templatePath.empty() && !fromDisk) load = engine.Templates().LoadAsync(templatePath);
     co_await eng::WaitSeconds(LOAD_WAIT);
 
     DestroyCurrentLevel();
@@ -175,9 +180,8 @@ eng::Routine LevelsController::LoadSequence(std::shared_ptr<LevelsPack> pack, in
     FreeUnused();
     co_await eng::NextFrame();
 
-    std::shared_ptr<eng::TemplateLoad> load;
-    if (!templatePath.empty() && !fromDisk) load = engine.Templates().LoadAsync(templatePath);
-    // The wait is built outside the co_await expression: the compiler mishandles captures in temporaries there.
+    // The wait is built outside the co_await expression: the compiler mishandles captures in temporaries
+    // there.
     eng::TemplateLoad* pending = load.get();
     eng::WaitAwaiter untilLoaded = eng::WaitFor([pending] { return !pending || pending->IsDone(); });
     if (load) co_await untilLoaded;

@@ -5,6 +5,7 @@
 set -u
 game=$1; solutions=$2; first=$3; last=$4; size=${5:-540x960}
 dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
+export XDG_CACHE_HOME="$dir/cache" # the picture cache goes with the folder
 road="$dir/road.txt"
 : >"$road"
 for ((n = first; n <= last; n++)); do

@@ -4,6 +4,7 @@
 set -eu
 game=$1; script=$2
 dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
+export XDG_CACHE_HOME="$dir/cache" # the picture cache goes with the folder
 "$game" --headless --store "$dir" --scene scenes/demo.json --seed 42 --script "$script" --record "$dir/rec.txt"
 grep -q '^seed 42$' "$dir/rec.txt"
 grep -q '^pointer down ' "$dir/rec.txt"

@@ -5,6 +5,7 @@
 set -u
 game=$1; solutions=$2
 dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
+export XDG_CACHE_HOME="$dir/cache" # the picture cache goes with the folder
 status=0
 for run in "9 room009.txt" "9 room009.hints.txt" "10 room010.txt"; do
   set -- $run

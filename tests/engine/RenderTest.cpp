@@ -399,6 +399,7 @@ TEST_F(RenderFixture, VectorPicturesRasteriseForASteadySizeButNotForEveryFrameOf
     EXPECT_LE(pic->RasterCount(), settled + 1) << "a size that changes every frame reuses the nearest raster";
     s->GetTransform().SetLocalScale({2, 2, 1});
     engine.Run(2);
+    eng::Picture::FinishRasters(); // made on a worker; the nearest raster stands in meanwhile
     float scale = 0;
     ASSERT_TRUE(pic->TextureFor(engine.GetRenderer().Sdl(), 2 * camera->PixelsPerUnit() / 100,
                                 engine.GetRenderer().FrameCount(), scale));

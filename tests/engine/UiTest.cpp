@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -431,6 +432,45 @@ TEST_F(UiTest, SilhouetteMaterialDrawsTheShapeDarkAndKeepsTransparency) {
         EXPECT_NEAR(opaque.b, c.opaquePart.b, 0.05f);
         // The picture's transparent half still shows the white backdrop.
         EXPECT_GT(clear.r + clear.g + clear.b, 2.9f);
+    }
+}
+
+/// Counts how often the world asks it to draw.
+class DrawProbe : public SpriteRenderer {
+public:
+    void Draw(Renderer& renderer, const WorldView& view) override {
+        ++draws;
+        SpriteRenderer::Draw(renderer, view);
+    }
+    int draws = 0;
+};
+
+TEST_F(UiTest, AnOpaqueFullScreenFillHidesTheWorldWhichIsThenNotDrawn) {
+    GameObject* cam = scene().CreateObject("Main Camera");
+    cam->GetTransform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(red, nullptr, 0xffff0000);
+    auto* probe = scene().CreateObject("Red")->AddComponent<DrawProbe>();
+    probe->SetPicture(Picture::FromSurface(red, "red"));
+    probe->GetTransform().SetLocalScale({100, 100, 1}); // 4 units: the middle of the screen
+    Image* cover = Ui("Cover", canvas->GetTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0})
+                       ->GetGameObject()
+                       .AddComponent<Image>();
+    const Color fills[] = {{0.2f, 0.4f, 0.6f, 1}, {0.2f, 0.4f, 0.6f, 0.5f}};
+    for (const Color& fill : fills) {
+        cover->SetColor(fill);
+        engine.Step();
+        probe->draws = 0;
+        engine.Step();
+        Color px;
+        ASSERT_TRUE(engine.GetRenderer().ReadPixel(270, 480, px));
+        EXPECT_EQ(probe->draws > 0, fill.a < 1) << "fill alpha " << fill.a;
+        // The red world shows through a translucent fill only.
+        float shows = 1 - fill.a;
+        EXPECT_NEAR(px.r, fill.a * fill.r + shows, 0.02f) << "fill alpha " << fill.a;
+        EXPECT_NEAR(px.g, fill.a * fill.g, 0.02f) << "fill alpha " << fill.a;
+        EXPECT_NEAR(px.b, fill.a * fill.b, 0.02f) << "fill alpha " << fill.a;
     }
 }
 
