@@ -107,10 +107,7 @@ std::vector<BenchLoadRow> EveryRoomLoadBench() {
     auto note = [](const Worst& w) { return w.room > 0 ? fmt::format("room {}", w.room) : std::string(); };
     for (int index = 0; index < pack->TotalLevelsCount(); ++index) {
         const std::string path = pack->GetLevelPathByIndex(index);
-        bool present = false;
-        for (const std::string& root : engine.Options().assetRoots)
-            present = present || fs::exists(fs::path(root) / path);
-        if (!present) continue;
+        if (engine.GetResources().Resolve(path).empty()) continue; // a room still being made
         const int room = index + 1;
         LoadBenchSequence s =
             LoadBenchRun(engine, [&] { OnLevelRequestedEvent::Trigger(pack.get(), index, path); });

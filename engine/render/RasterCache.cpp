@@ -130,7 +130,8 @@ std::string RasterCache::FileOf(const Key& key) const {
 RasterCache::Pixels RasterCache::ReadDisk(const Key& key) const {
     std::string file = FileOf(key);
     std::vector<uint8_t> bytes;
-    if (file.empty() || !AssetFiles::ReadFile(file, bytes) || bytes.size() <= sizeof(FileHeader)) return nullptr;
+    if (file.empty() || !AssetFiles::ReadFile(file, bytes) || bytes.size() <= sizeof(FileHeader))
+        return nullptr;
     FileHeader header;
     std::memcpy(&header, bytes.data(), sizeof header);
     if (std::memcmp(header.magic, kMagic, 4) != 0 || header.format != kFormat ||
