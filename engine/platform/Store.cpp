@@ -1,10 +1,12 @@
 #include "engine/platform/Store.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace eng {
@@ -29,6 +31,30 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
     error = message ? message : sqlite3_errmsg(db);
     sqlite3_free(message);
     return false;
+}
+
+/// The file as an SQLite URI that reads it as it lies, without locks or side files.
+std::string SnapshotUri(const std::string& file) {
+    std::error_code ec;
+    const std::string path = fs::absolute(file, ec).string();
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            uri += char(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    return uri + "?immutable=1";
+}
+
+/// True when no journal beside the file holds changes that a read of the file alone would miss.
+bool NoJournalBeside(const std::string& file) {
+    std::error_code ec;
+    for (const char* side : {"-wal", "-journal"}) {
+        const fs::path journal = file + side;
+        if (fs::exists(journal, ec) && (fs::file_size(journal, ec) != 0 || ec)) return false;
+    }
+    return true;
 }
 
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
@@ -89,7 +115,7 @@ Store::~Store() {
     Close();
 }
 
-bool Store::Open(const std::string& file, std::string& error, bool readOnly) {
+bool Store::Open(const std::string& file, std::string& error, bool readOnly, bool asSnapshot) {
     _values.clear();
     _damaged = false;
     // Only SQLite's own verdict counts as damage; every other failure (full, locked, read-only) is the
@@ -99,13 +125,15 @@ bool Store::Open(const std::string& file, std::string& error, bool readOnly) {
         _damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
         return false;
     };
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2(file.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
+    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (asSnapshot) flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const std::string name = asSnapshot ? SnapshotUri(file) : file;
+    if (sqlite3_open_v2(name.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
         error = _db ? sqlite3_errmsg(_db) : "out of memory";
         return failed();
     }
-    sqlite3_busy_timeout(_db, readOnly ? 200 : 2000);
-    if (!readOnly) {
+    sqlite3_busy_timeout(_db, readOnly || asSnapshot ? 200 : 2000);
+    if (!readOnly && !asSnapshot) {
         if (!Exec(_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error)) return failed();
         if (!Exec(_db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
                   error))
@@ -146,7 +174,7 @@ bool Store::Open(const std::string& file, std::string& error, bool readOnly) {
         error = sqlite3_errmsg(_db);
         return failed();
     }
-    if (readOnly) return true;
+    if (readOnly || asSnapshot) return true;
 
     if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2);", -1, &_put,
                            nullptr) != SQLITE_OK ||
@@ -159,7 +187,13 @@ bool Store::Open(const std::string& file, std::string& error, bool readOnly) {
 
 void Store::KeepFileForLater(const std::string& reason) {
     std::string error;
-    const bool copied = Open(_file, error, true);
+    bool copied = Open(_file, error, true);
+    if (!copied && !_damaged && NoJournalBeside(_file)) {
+        // A folder that cannot take the journal's side files (read-only, full) still lets the file itself be
+        // read; with no journal beside it, the file alone is the whole saved state.
+        Close();
+        copied = Open(_file, error, true, true);
+    }
     std::map<std::string, Value> values = std::move(_values);
     Close();
     Open(kMemory, error);
@@ -181,6 +215,27 @@ void Store::KeepFileForLater(const std::string& reason) {
     std::fprintf(stderr,
                  "store: cannot write %s now (%s); playing on from a copy in memory, each save tries again\n",
                  _file.c_str(), reason.c_str());
+}
+
+bool Store::WaitForFile(const std::string& reason) {
+    if (_file.empty() || !_retryFile.empty()) return false;
+    // The connection that failed may stay unable to write (a journal it could only open for reading), so the
+    // next tries open the file afresh and write the whole copy in memory.
+    std::map<std::string, Value> values = std::move(_values);
+    Close();
+    std::string error;
+    Open(kMemory, error);
+    _values = std::move(values);
+    _changes.clear();
+    for (const auto& [key, value] : _values)
+        _changes[key] = value;
+    _clearAll = true;
+    _retryFile = _file;
+    _lastRetryMs = SteadyMs();
+    std::fprintf(stderr,
+                 "store: cannot write %s now (%s); playing on from a copy in memory, each save tries again\n",
+                 _file.c_str(), reason.c_str());
+    return true;
 }
 
 bool Store::ReturnToFile() {
@@ -279,11 +334,11 @@ bool Store::Save() {
         if (error.empty()) error = sqlite3_errmsg(_db);
         std::string ignored;
         Exec(_db, "ROLLBACK;", ignored);
-        std::fprintf(stderr, "store: save failed: %s\n", error.c_str());
+        if (!WaitForFile(error)) std::fprintf(stderr, "store: save failed: %s\n", error.c_str());
         return false;
     };
     if (!Exec(_db, "BEGIN IMMEDIATE;", error)) {
-        std::fprintf(stderr, "store: save failed: %s\n", error.c_str());
+        if (!WaitForFile(error)) std::fprintf(stderr, "store: save failed: %s\n", error.c_str());
         return false;
     }
     if (_clearAll && !Exec(_db, "DELETE FROM kv;", error)) return fail();

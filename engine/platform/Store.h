@@ -48,11 +48,14 @@ public:
 private:
     using Value = std::variant<int, std::string>;
 
-    bool Open(const std::string& file, std::string& error, bool readOnly = false);
+    bool Open(const std::string& file, std::string& error, bool readOnly = false, bool asSnapshot = false);
     void Close();
     void MoveAside(const std::string& reason);
     /// Plays on from a read-only copy of a healthy file that cannot be written now.
     void KeepFileForLater(const std::string& reason);
+    /// After a failed save: plays on from memory and tries the file afresh at the next saves (false for a
+    /// store without a file).
+    bool WaitForFile(const std::string& reason);
     /// Tries the file again (at most every few seconds); true once the store writes to it again.
     bool ReturnToFile();
 

@@ -157,6 +157,33 @@ TEST_F(StoreTest, HealthyFileHeldByAnotherProcessIsKeptAndWrittenLater) {
     EXPECT_EQ(reopened.GetString("GDPR.State"), "accepted");
 }
 
+// A save that fails (a journal that cannot be written, a full disk) keeps every change: the run plays on from
+// memory and the changes reach the file once it can be written again.
+TEST_F(StoreTest, FailedSaveKeepsChangesUntilTheFileCanBeWrittenAgain) {
+    {
+        Store first(dir);
+        first.SetInt("Pack.classic.Progress", 30);
+        ASSERT_TRUE(first.Save());
+    }
+    ASSERT_FALSE(fs::exists(File() + "-wal"));
+    fs::create_directory(File() + "-shm"); // where the journal's index must go
+    {
+        Store store(dir);
+        EXPECT_EQ(store.GetInt("Pack.classic.Progress"), 30) << "the player's progress is read";
+        store.SetString("GDPR.State", "accepted");
+        EXPECT_FALSE(store.Save()) << "the journal cannot be written";
+        EXPECT_TRUE(store.WaitingForFile());
+        EXPECT_TRUE(store.MovedAsidePath().empty());
+        EXPECT_EQ(store.GetString("GDPR.State"), "accepted");
+        EXPECT_FALSE(store.Save()) << "the next try waits a few seconds";
+        fs::remove(File() + "-shm");
+    }
+    Store reopened(dir);
+    EXPECT_FALSE(reopened.WaitingForFile());
+    EXPECT_EQ(reopened.GetInt("Pack.classic.Progress"), 30);
+    EXPECT_EQ(reopened.GetString("GDPR.State"), "accepted");
+}
+
 TEST_F(StoreTest, UnusableFolderFallsBackToMemory) {
     const std::string notAFolder = (fs::path(dir) / "plain-file").string();
     std::ofstream(notAFolder) << "x";
