@@ -236,13 +236,13 @@ Json StressCanvas() {
             {"children", children}};
 }
 
-/// 1,000 sprites of four pictures, 300 looping tweens on them and a 60-element canvas. Only the sprites the
-/// rotation tweens turn are drawn turned, unless `turnAll` turns every one.
-bool BuildStressScene(eng::Engine& e, bool turnAll, std::string& error) {
+/// `count` sprites of four pictures, looping tweens on three in ten of them and a 60-element canvas. Only the
+/// sprites the rotation tweens turn are drawn turned, unless `turnAll` turns every one.
+bool BuildStressScene(eng::Engine& e, bool turnAll, std::string& error, int count = 1000) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-2.6f, 2.6f), y(-4.8f, 4.8f), turn(0, 360);
     Json sprites = Json::array();
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < count; ++i)
         sprites.push_back({{"name", fmt::format("Sprite{:04}", i)},
                            {"position", {x(rng), y(rng)}},
                            {"rotation", turnAll ? turn(rng) : 0.0f},
@@ -263,8 +263,9 @@ bool BuildStressScene(eng::Engine& e, bool turnAll, std::string& error) {
         return false;
     }
     const auto& all = holder->Children();
-    for (int i = 0; i < 300 && i < int(all.size()); ++i) {
-        eng::Transform& t = *all[size_t(i) * all.size() / 300];
+    const int tweened = count * 3 / 10;
+    for (int i = 0; i < tweened && i < int(all.size()); ++i) {
+        eng::Transform& t = *all[size_t(i) * all.size() / size_t(tweened)];
         float period = 0.8f + float(i % 5) * 0.3f;
         if (i % 3 == 0) {
             eng::Vec3 p = t.LocalPosition();
@@ -722,7 +723,7 @@ void StressBench(Table& table) {
     ChildResult mem = RunChild("memory");
     if (mem.ok) {
         double mib = std::atof(mem.line.c_str() + 2) / 1024.0;
-        table.Add({"stress: peak memory (VmHWM, own process)", Summarise({mib}), "MiB", 32});
+        table.Add({"stress: peak memory (VmHWM, own process)", Summarise({mib}), "MiB", 29});
     } else {
         table.Note("stress: peak memory", "failed: " + mem.error);
     }
@@ -739,11 +740,17 @@ void StressBench(Table& table) {
             note = fmt::format("{} objects, {} tweens", engine.GetScene().ObjectCount(),
                                engine.Tweens().ActiveCount());
     }
-    table.Add({"stress: update (all but drawing)", Summarise(s.update), "ms", 0.5, note});
+    table.Add({"stress: update (all but drawing)", Summarise(s.update), "ms", 0.24, note});
     table.Add({"stress: full frame, software drawing 540x960", Summarise(s.frame), "ms", 8});
     table.Add({"stress:   of which world sprites", Summarise(s.world), "ms"});
     table.Add({"stress:   of which UI canvas", Summarise(s.overlays), "ms"});
     table.Add({"stress: full frame with every sprite turned", Summarise(turned.frame), "ms"});
+    eng::Engine engine(HeadlessOptions());
+    if (!BuildStressScene(engine, false, error, 4000))
+        return table.Note("stress at 4,000", "failed: " + error);
+    FrameSamples big = MeasureFrames(engine, 30, 200);
+    table.Add({"stress at 4,000 sprites (1,200 tweened): update", Summarise(big.update), "ms", 0.83,
+               fmt::format("{} objects", engine.GetScene().ObjectCount())});
 }
 
 void TemplateBench(Table& table) {
@@ -791,7 +798,7 @@ void TemplateBench(Table& table) {
     for (int i = 0; i < 60; ++i)
         instantiate(fromAsset, i < 5 ? nullptr : &made, i < 5 ? nullptr : &cycle);
     table.Add({"template: first load, uncached (files read, parsed)", Summarise(first), "ms"});
-    table.Add({"template: load again after unloading", Summarise(uncached), "ms"});
+    table.Add({"template: load again after unloading (parse + build)", Summarise(uncached), "ms", 3.3});
     table.Add({"template: instantiate 300 cached", Summarise(made), "ms"});
     table.Add({"template: instantiate + destroy 300 cached", Summarise(cycle), "ms", 4});
 }
@@ -1111,7 +1118,7 @@ int RunBench(const CommandLine&) {
         const char* display = std::getenv("DISPLAY");
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         if (display && *display && !(driver && std::string_view(driver) == "dummy"))
-            StartupBench(table, "startup-window", "start-up to first frame, window", 5, 300);
+            StartupBench(table, "startup-window", "start-up to first frame, window", 5, 100);
         else
             table.Note("start-up to first frame, window", "skipped: no display");
 #ifdef VR_HAS_GAME

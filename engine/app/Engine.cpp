@@ -26,6 +26,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _clock = std::make_unique<Clock>(_options.headless || _options.fixedStep ? Clock::Mode::Manual
                                                                              : Clock::Mode::Real);
     Screen::Set(_options.width, _options.height, Screen::Dpi());
+    // A window's sound device opens on a thread of its own once the first frame is drawn.
     _audio = CreateAudioDevice(_options.headless, *_clock);
     RasterCache::Shared().SetFolder(_options.cacheDir == ":memory:" ? std::string()
                                     : _options.cacheDir.empty()     ? RasterCache::DefaultFolder()
@@ -60,6 +61,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
 }
 
 Engine::~Engine() {
+    _audio->StopOpening(); // before the window and input stop SDL
     _scene->Clear();
     _routines->Clear();
     _scene.reset();

@@ -147,7 +147,21 @@ void AudioDevice::ApplyAllVolumes() {
         if (!VoiceEnded(v)) ApplyVolume(v, Effective(v));
 }
 
+bool AudioDevice::EndedOnClock(const Voice& v) const {
+    // The manual clock sums 1/60 s steps, so a clip of whole frames may end a hair short of its length.
+    const double slack = 1e-6;
+    return !v.settings.loop && Elapsed(v) + slack >= v.clip->Length();
+}
+
+void AudioDevice::StartSoundingVoices() {
+    for (auto& [id, v] : _voices) {
+        if (VoiceEnded(v) || !StartVoice(v, Effective(v))) continue;
+        if (v.pausedAt >= 0) PauseVoice(v);
+    }
+}
+
 void AudioDevice::Update() {
+    Poll();
     std::erase_if(_voices, [this](const auto& kv) { return VoiceEnded(kv.second); });
 }
 

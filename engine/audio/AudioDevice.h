@@ -66,8 +66,10 @@ public:
     void SetBusMute(AudioBus bus, bool mute);
     bool BusMuted(AudioBus bus) const { return _buses[int(bus)].mute; }
 
-    /// Forgets voices that have ended (once a frame).
+    /// Forgets voices that have ended (once a frame), and takes a device that has finished opening.
     void Update();
+    /// Gives up opening a device that is still opening, once its current step is done (before SDL stops).
+    virtual void StopOpening() {}
 
 protected:
     struct Voice {
@@ -83,6 +85,13 @@ protected:
     double Now() const;
     /// Seconds the voice has been sounding, pauses left out.
     double Elapsed(const Voice& v) const;
+
+    /// A voice that no device plays ends once its clip's length has passed on the clock.
+    bool EndedOnClock(const Voice& v) const;
+    /// Starts again on the device every voice still sounding (for a device that opened after they started).
+    void StartSoundingVoices();
+    /// Checks on a device that is opening; once a frame, before ended voices are forgotten.
+    virtual void Poll() {}
 
     virtual bool StartVoice(Voice& v, float effectiveVolume) = 0;
     virtual void StopVoice(Voice& v) = 0;

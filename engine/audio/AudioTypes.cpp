@@ -34,13 +34,11 @@ void RegisterAudioLoaders(Resources& resources) {
 }
 
 std::unique_ptr<AudioDevice> CreateAudioDevice(bool headless, const Clock& clock) {
-    if (!headless) {
-        std::string error;
-        if (auto mixer = MixerAudioDevice::Open(clock, error)) return mixer;
+    if (headless) return std::make_unique<NullAudioDevice>(clock);
+    return MixerAudioDevice::OpenInBackground(clock, [](const std::string& error) {
         std::fprintf(stderr, "audio: cannot open the sound device (%s); playing without sound\n",
                      error.c_str());
-    }
-    return std::make_unique<NullAudioDevice>(clock);
+    });
 }
 
 } // namespace eng

@@ -109,7 +109,8 @@ void Scene::RunStarts() {
 
 void Scene::CollectLive(std::vector<Component*>& out) const {
     out.clear();
-    std::vector<const Transform*> stack;
+    std::vector<const Transform*>& stack = _walk; // kept between frames: a frame's walk allocates nothing
+    stack.clear();
     for (auto it = _roots.rbegin(); it != _roots.rend(); ++it)
         stack.push_back(*it);
     while (!stack.empty()) {

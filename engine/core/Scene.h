@@ -70,6 +70,7 @@ private:
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
     std::vector<Component*> _frameList;
+    mutable std::vector<const Transform*> _walk;
     uint64_t _frame = 0;
     bool _clearing = false;
 };

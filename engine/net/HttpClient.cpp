@@ -1,10 +1,10 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/platform/MainThreadQueue.h"
 
 #include <algorithm>
 #include <cctype>
-#include <curl/curl.h>
 #include <mutex>
 
 namespace eng {
@@ -49,7 +49,13 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 
 HttpResult Fetch(const Request& request, std::atomic<bool>& cancelled) {
     HttpResult result;
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = CurlLibrary::Get(result.error);
+    if (!lib) {
+        result.networkError = true;
+        result.error = "cannot load the web library: " + result.error;
+        return result;
+    }
+    CURL* curl = lib->EasyInit();
     if (!curl) {
         result.networkError = true;
         result.error = "cannot start a web request";
@@ -58,27 +64,27 @@ HttpResult Fetch(const Request& request, std::atomic<bool>& cancelled) {
     Sink sink{{}, request.bodyLimit};
     char errorText[CURL_ERROR_SIZE] = {};
     const long ms = long(request.timeout * 1000.0);
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, request.allowHttp ? "http,https" : "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(ms, 1L));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::max(ms, 1L));
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost");
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "VaultRush/" VR_VERSION);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.bodyLimit));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    lib->EasySetopt(curl, CURLOPT_URL, request.url.c_str());
+    lib->EasySetopt(curl, CURLOPT_PROTOCOLS_STR, request.allowHttp ? "http,https" : "https");
+    lib->EasySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->EasySetopt(curl, CURLOPT_MAXREDIRS, 5L);
+    lib->EasySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    lib->EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->EasySetopt(curl, CURLOPT_TIMEOUT_MS, std::max(ms, 1L));
+    lib->EasySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::max(ms, 1L));
+    lib->EasySetopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    lib->EasySetopt(curl, CURLOPT_USERAGENT, "VaultRush/" VR_VERSION);
+    lib->EasySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.bodyLimit));
+    lib->EasySetopt(curl, CURLOPT_WRITEFUNCTION, Write);
+    lib->EasySetopt(curl, CURLOPT_WRITEDATA, &sink);
+    lib->EasySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->EasySetopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+    lib->EasySetopt(curl, CURLOPT_XFERINFODATA, &cancelled);
+    lib->EasySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-    curl_easy_cleanup(curl);
+    const CURLcode code = lib->EasyPerform(curl);
+    lib->EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    lib->EasyCleanup(curl);
 
     if (sink.oversized || code == CURLE_FILESIZE_EXCEEDED) {
         result.networkError = true;
@@ -88,7 +94,7 @@ HttpResult Fetch(const Request& request, std::atomic<bool>& cancelled) {
     }
     if (code != CURLE_OK) {
         result.networkError = true;
-        result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+        result.error = errorText[0] ? errorText : lib->EasyStrerror(code);
         return result;
     }
     result.httpError = result.status >= 400;
@@ -100,12 +106,6 @@ HttpResult Fetch(const Request& request, std::atomic<bool>& cancelled) {
 } // namespace
 
 HttpClient::HttpClient(MainThreadQueue& queue) : _queue(queue) {}
-
-/// libcurl and its TLS library start at the first request: most runs never make one.
-static void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 HttpClient::~HttpClient() {
     _shared->cancelled = true;
@@ -131,7 +131,6 @@ void HttpClient::Get(const std::string& url, Callback callback) {
 }
 
 void HttpClient::Get(const std::string& url, Callback callback, Prepare prepare) {
-    InitCurlOnce();
     Reap();
     std::shared_ptr<Shared> shared = _shared;
     MainThreadQueue& queue = _queue;

@@ -21,10 +21,11 @@ void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     ++_updating;
-    // Tweens added by callbacks during this pass wait for the next frame.
+    // Tweens added by callbacks during this pass wait for the next frame. The list only drops tweens in
+    // Compact, after the pass, so each stays alive while it runs even if the list grows.
     const size_t count = _tweens.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<detail::TweenCore> t = _tweens[i];
+        detail::TweenCore* t = _tweens[i].get();
         if (t->killed || t->parent) continue;
         if (t->TargetDead()) {
             t->KillSilently();

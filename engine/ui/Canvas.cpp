@@ -93,11 +93,18 @@ void Canvas::Layout() {
 
 std::vector<Canvas*> Canvas::RootsInOrder() {
     std::vector<Canvas*> roots;
+    RootsInOrder(roots);
+    return roots;
+}
+
+void Canvas::RootsInOrder(std::vector<Canvas*>& roots) {
+    roots.clear();
     for (Canvas* c : List())
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
-    return roots;
+    // A stable insertion sort: there are a handful of roots, and it needs no buffer (stable_sort takes one).
+    for (size_t i = 1; i < roots.size(); ++i)
+        for (size_t j = i; j > 0 && roots[j - 1]->_sortingOrder > roots[j]->_sortingOrder; --j)
+            std::swap(roots[j - 1], roots[j]);
 }
 
 } // namespace eng

@@ -43,6 +43,8 @@ public:
     static const std::vector<Canvas*>& All();
     /// The enabled root canvases in draw order: sorting order, then the order they were enabled.
     static std::vector<Canvas*> RootsInOrder();
+    /// The same into `roots`, which keeps its storage from frame to frame.
+    static void RootsInOrder(std::vector<Canvas*>& roots);
 
 private:
     Canvas* ParentCanvas() const;

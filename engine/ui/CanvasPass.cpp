@@ -77,7 +77,9 @@ void CanvasPass::LookAhead(Renderer& renderer) {
 }
 
 void CanvasPass::LayoutAll() {
-    for (Canvas* root : Canvas::RootsInOrder())
+    static std::vector<Canvas*> roots; // the frame's layout allocates nothing once the list has grown
+    Canvas::RootsInOrder(roots);
+    for (Canvas* root : roots)
         root->Layout();
 }
 

@@ -371,3 +371,39 @@ TEST(Audio, TheMixerPlaysManySoundsAtOnceAndKeepsMusicApart) {
     mixer->StopAll();
     EXPECT_EQ(mixer->PlayingCount(), 0);
 }
+
+TEST(Audio, SoundsAskedForBeforeTheDeviceOpensKeepTimeThenPlayOnIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Clock clock;
+    std::vector<std::string> failures;
+    auto device =
+        MixerAudioDevice::OpenInBackground(clock, [&](const std::string& e) { failures.push_back(e); });
+    auto blip = AudioClip::Silence(0.05), longClip = AudioClip::Silence(5);
+    VoiceId shortOne = device->Play(blip, {});
+    std::vector<VoiceId> effects;
+    for (int i = 0; i < MixerAudioDevice::kEffectChannels; ++i)
+        effects.push_back(device->Play(longClip, {}));
+    VoiceSettings music;
+    music.bus = AudioBus::Music;
+    music.loop = true;
+    VoiceId song = device->Play(longClip, music);
+    // Not open yet: every voice is kept on the clock, as the null device keeps them.
+    EXPECT_FALSE(device->IsOpen());
+    EXPECT_TRUE(device->IsPlaying(shortOne));
+    clock.SkipRealTime(0.1);
+    EXPECT_FALSE(device->IsPlaying(shortOne));
+    EXPECT_TRUE(device->IsPlaying(song));
+
+    device->Update(); // the first frame is over: the device starts opening
+    device->WaitUntilOpen();
+    if (!device->IsOpen()) GTEST_SKIP() << "no sound device here: " << failures.at(0);
+    EXPECT_TRUE(failures.empty());
+    device->Update();
+    EXPECT_TRUE(device->IsPlaying(song));
+    for (VoiceId v : effects)
+        EXPECT_TRUE(device->IsPlaying(v));
+    // The sounds started before the device opened hold its effect channels now: there is none left.
+    EXPECT_EQ(device->Play(longClip, {}), 0u);
+    device->Stop(effects[0]);
+    EXPECT_NE(device->Play(longClip, {}), 0u);
+}
