@@ -59,13 +59,14 @@ const MixerLibrary* MixerAudioDevice::OpenDevice(int& channels, std::string& err
         error = SDL_GetError();
         return nullptr;
     }
+    // Given up (the game is quitting): SDL's audio is left started, as stopping it waits up to a tenth of a
+    // second for the thread that watches for sound cards to wake.
     if (stop()) return nullptr;
     mix->Init(MIX_INIT_OGG);
-    // SDL's audio is left started, here and when the device closes: stopping it waits up to a tenth of a
-    // second for the thread that watches for sound cards to wake, and nothing else uses it.
     if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         error = SDL_GetError();
         mix->Quit();
+        if (!stop()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     channels = mix->AllocateChannels(kMusicChannels + kEffectChannels);
@@ -97,6 +98,7 @@ MixerAudioDevice::~MixerAudioDevice() {
     _mix->HaltChannel(-1);
     _mix->CloseAudio();
     _mix->Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudioDevice::WaitUntilOpen() {
@@ -115,6 +117,7 @@ void MixerAudioDevice::Poll() {
         _waiting = false;
         _opener = std::thread([this] {
             _openedMix = OpenDevice(_openedChannels, _openError, &_cancelled);
+            SDL_TLSCleanup(); // SDL frees its per-thread data (the error text) only on threads it made
             _opened.store(true, std::memory_order_release);
         });
     } else if (_opener.joinable() && _opened.load(std::memory_order_acquire)) {
