@@ -29,9 +29,10 @@ set(CPACK_PACKAGE_CONTACT "${VR_PACKAGE_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries the binary links come from dpkg-shlibdeps: Debian's runtime packages of SDL2 and its image,
-# font and mixer libraries, Box2D, SQLite, libcurl and fmt.
+# The libraries the binary links come from dpkg-shlibdeps: Debian's runtime packages of SDL2 and its image and
+# font libraries, Box2D, SQLite and fmt. SDL_mixer and libcurl are opened at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, libcurl4")
 # Links open in the desktop's browser through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 include(CPack)
