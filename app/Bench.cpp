@@ -1110,7 +1110,9 @@ int RunBench(const CommandLine&) {
     Table::Header();
     Table table;
 #ifdef VR_HAS_GAME
-    RunningChild manyLoads = StartChild("room-memory");
+    // Started once the start-up rows are done: beside them, its loads' workers would slow the starts timed.
+    RunningChild manyLoads;
+    manyLoads.error = "the bench stopped before the room loads started";
 #endif
     try {
         BenchProbe::Register(eng::Registry::Instance());
@@ -1123,6 +1125,7 @@ int RunBench(const CommandLine&) {
             table.Note("start-up to first frame, window", "skipped: no display");
 #ifdef VR_HAS_GAME
         MenuBench(table);
+        manyLoads = StartChild("room-memory");
 #else
         table.Note("start-up to first drawn menu frame", "skipped: built without the game");
 #endif
