@@ -194,10 +194,9 @@ void Store::KeepFileForLater(const std::string& reason) {
         Close();
         copied = Open(_file, error, true, true);
     }
-    std::map<std::string, Value> values = std::move(_values);
-    Close();
-    Open(kMemory, error);
     if (!copied) {
+        Close();
+        Open(kMemory, error);
         // Nothing read, nothing written back: an empty copy saved over the file would lose the player's
         // progress.
         std::fprintf(stderr,
@@ -206,26 +205,24 @@ void Store::KeepFileForLater(const std::string& reason) {
         _file.clear();
         return;
     }
-    _values = std::move(values);
-    for (const auto& [key, value] : _values)
-        _changes[key] = value;
-    _clearAll = true;
-    _retryFile = _file;
-    _lastRetryMs = SteadyMs();
-    std::fprintf(stderr,
-                 "store: cannot write %s now (%s); playing on from a copy in memory, each save tries again\n",
-                 _file.c_str(), reason.c_str());
+    PlayOnFromMemory(reason);
 }
 
 bool Store::WaitForFile(const std::string& reason) {
     if (_file.empty() || !_retryFile.empty()) return false;
     // The connection that failed may stay unable to write (a journal it could only open for reading), so the
-    // next tries open the file afresh and write the whole copy in memory.
+    // next tries open the file afresh.
+    PlayOnFromMemory(reason);
+    return true;
+}
+
+void Store::PlayOnFromMemory(const std::string& reason) {
     std::map<std::string, Value> values = std::move(_values);
     Close();
     std::string error;
     Open(kMemory, error);
     _values = std::move(values);
+    // The copy in memory is the whole saved state and is written whole at the next try.
     _changes.clear();
     for (const auto& [key, value] : _values)
         _changes[key] = value;
@@ -235,7 +232,6 @@ bool Store::WaitForFile(const std::string& reason) {
     std::fprintf(stderr,
                  "store: cannot write %s now (%s); playing on from a copy in memory, each save tries again\n",
                  _file.c_str(), reason.c_str());
-    return true;
 }
 
 bool Store::ReturnToFile() {

@@ -56,6 +56,8 @@ private:
     /// After a failed save: plays on from memory and tries the file afresh at the next saves (false for a
     /// store without a file).
     bool WaitForFile(const std::string& reason);
+    /// Closes the file and plays on from the values in memory, to be written whole at a later save.
+    void PlayOnFromMemory(const std::string& reason);
     /// Tries the file again (at most every few seconds); true once the store writes to it again.
     bool ReturnToFile();
 
